@@ -1,0 +1,68 @@
+// The 11 x 11 board of cell codes, the field geometry and the cell/image mapping.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace marble {
+
+using CellCode = std::int16_t;
+
+inline constexpr CellCode kEmpty = 0;
+inline constexpr CellCode kSourceMark = 1;
+inline constexpr CellCode kTargetMark = 255;
+inline constexpr CellCode kFirstBall = 111;
+inline constexpr CellCode kLastBall = 117;
+inline constexpr CellCode kBallBase = 110;  // ball code minus this is its colour, 1..7
+inline constexpr int kFieldSize = 9;        // the field is 1..9 x 1..9
+inline constexpr int kCellCount = kFieldSize * kFieldSize;
+
+constexpr bool isBall(CellCode code) {
+    return code >= kFirstBall && code <= kLastBall;
+}
+
+// A field position: column x, row y, both 1..9 on the field.
+struct Cell {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend constexpr bool operator==(Cell, Cell) = default;
+};
+
+// board(x, y), x the column and y the row, 0..10; 0 and 10 form the border ring.
+class Board {
+  public:
+    constexpr CellCode& operator()(int x, int y) { return cells_[x][y]; }
+    constexpr CellCode operator()(int x, int y) const { return cells_[x][y]; }
+    constexpr CellCode& operator[](Cell c) { return cells_[c.x][c.y]; }
+    constexpr CellCode operator[](Cell c) const { return cells_[c.x][c.y]; }
+
+  private:
+    std::array<std::array<CellCode, kFieldSize + 2>, kFieldSize + 2> cells_{};
+};
+
+// Image1 element that shows field cell (x, y): 1 top left, 9 top right, 81 bottom right.
+constexpr int cellImageIndex(int x, int y) {
+    return (y - 1) * kFieldSize + x;
+}
+constexpr Cell cellOfImage(int index) {
+    return {static_cast<std::int16_t>((index - 1) % kFieldSize + 1),
+            static_cast<std::int16_t>((index - 1) / kFieldSize + 1)};
+}
+
+// Cell image geometry in twips (15 twips to a pixel).
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kFirstCellLeft = 250;
+inline constexpr int kFirstCellTop = 1850;
+inline constexpr int kCellPitch = 615;
+constexpr int cellLeft(int x) {
+    return kFirstCellLeft + kCellPitch * (x - 1);
+}
+constexpr int cellTop(int y) {
+    return kFirstCellTop + kCellPitch * (y - 1);
+}
+
+// The hidden template Image1(0) rests here; the bounce may move it while nothing is selected.
+inline constexpr int kTemplateLeft = 2160;
+inline constexpr int kTemplateTop = 240;
+
+}  // namespace marble

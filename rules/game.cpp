@@ -1,0 +1,80 @@
+// The game's construction, its random draws, and the small drawing operations it shares.
+#include "game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace marble {
+
+Game::Game(RandomSource& random, GameView& view, std::filesystem::path recordFile)
+    : random_(random), view_(view), recordFile_(std::move(recordFile)) {
+    pictures_.cells[0] = {kNoPicture, kTemplateLeft, kTemplateTop};
+}
+
+std::int16_t Game::randomColour() {
+    const int whole = static_cast<int>(std::floor(random_.next() * 7));
+    return static_cast<std::int16_t>(kFirstBall + std::clamp(whole, 0, 6));
+}
+
+std::int16_t Game::randomCoordinate() {
+    const int whole = static_cast<int>(std::floor(random_.next() * kFieldSize));
+    return static_cast<std::int16_t>(1 + std::clamp(whole, 0, kFieldSize - 1));
+}
+
+void Game::startUp() {
+    createCells();
+    tableLoad();
+    begin();
+}
+
+void Game::createCells() {
+    s_.cellLeft = kFirstCellLeft;
+    s_.cellTop = kFirstCellTop;
+    int index = 0;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            ++index;
+            placeImage(index, s_.cellLeft, s_.cellTop);
+            pictures_.cells[index].sprite = 0;
+            view_.showCellSprite(index, 0);
+            s_.cellLeft = static_cast<std::int16_t>(s_.cellLeft + kCellPitch);
+        }
+        s_.cellLeft = kFirstCellLeft;
+        s_.cellTop = static_cast<std::int16_t>(s_.cellTop + kCellPitch);
+    }
+}
+
+void Game::paintCell(int x, int y, int colour) {
+    const int index = cellImageIndex(x, y);
+    pictures_.cells[index].sprite = colour;
+    view_.showCellSprite(index, colour);
+}
+
+void Game::setLabel1(std::string text) {
+    view_.setScoreCaption(ScoreLabel::Label1, text);
+    pictures_.label1 = std::move(text);
+}
+
+void Game::setLabel2(std::string text) {
+    view_.setScoreCaption(ScoreLabel::Label2, text);
+    pictures_.label2 = std::move(text);
+}
+
+void Game::setTravelTimer(bool enabled) {
+    pictures_.travelTimer = enabled;
+    view_.setTravelTimer(enabled, pictures_.travelInterval);
+}
+
+void Game::setBounceTimer(bool enabled) {
+    pictures_.bounceTimer = enabled;
+    view_.setBounceTimer(enabled);
+}
+
+void Game::placeImage(int index, int left, int top) {
+    pictures_.cells[index].left = left;
+    pictures_.cells[index].top = top;
+    view_.placeCellImage(index, left, top);
+}
+
+}  // namespace marble

@@ -1,0 +1,38 @@
+// A game driven by a script of commands, one a line: the move text of this game.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "game.h"
+#include "headless_view.h"
+#include "random_source.h"
+
+namespace marble {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ReplaySession {
+  public:
+    explicit ReplaySession(std::filesystem::path recordFile = "FILE");
+
+    // Runs one command; `state` prints its JSON line to `out`. Throws ScriptError on a bad line.
+    void command(const std::string& line, std::ostream& out);
+    // Runs a whole script; an error names its line number.
+    void run(std::istream& in, std::ostream& out);
+
+    Game& game() { return game_; }
+    HeadlessView& view() { return view_; }
+    ScriptedRandom& random() { return random_; }
+
+  private:
+    ScriptedRandom random_;
+    HeadlessView view_;
+    Game game_;
+};
+
+}  // namespace marble
