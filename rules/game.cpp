@@ -45,6 +45,15 @@ void Game::createCells() {
     }
 }
 
+void Game::redrawField() {
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            const CellCode code = s_.board(x, y);
+            paintCell(x, y, isBall(code) ? code - kBallBase : 0);
+        }
+    }
+}
+
 void Game::paintCell(int x, int y, int colour) {
     const int index = cellImageIndex(x, y);
     pictures_.cells[index].sprite = colour;

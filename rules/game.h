@@ -31,6 +31,8 @@ class Game {
     void createCells();
     void tableLoad();
     void startUp();
+    // Paints every field cell from the board, as after the view was rebuilt.
+    void redrawField();
 
     // The turn cycle.
     void begin();

@@ -1,0 +1,220 @@
+// Cell clicks, the bounce of the selected ball and the travel of a moved one.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_game.h"
+
+namespace marble::testing {
+namespace {
+
+constexpr const char* kEmptyRow = ".........";
+
+int spriteAt(const TestGame& t, int x, int y) {
+    return t.game.pictures().cells[cellImageIndex(x, y)].sprite;
+}
+
+// Lets the turn step after a travel spawn three balls in row 9 without touching the tested cells.
+void queueQuietSpawn(TestGame& t) {
+    t.s().nextColour1 = t.s().nextColour2 = t.s().nextColour3 = 117;
+    t.spawnAt({{7, 9}, {8, 9}, {9, 9}});
+    t.colours({1, 2, 3});
+}
+
+TEST(CellClicks, ImageIndexNamesItsCell) {
+    const struct {
+        int index;
+        Cell cell;
+    } cases[] = {{1, {1, 1}}, {9, {9, 1}}, {10, {1, 2}}, {41, {5, 5}}, {73, {1, 9}}, {81, {9, 9}}};
+    for (const auto& c : cases) {
+        TestGame t;
+        t.s().board[c.cell] = 115;
+        t.game.Image1_Click(c.index);
+        EXPECT_EQ(t.s().srcX, c.cell.x) << c.index;
+        EXPECT_EQ(t.s().srcY, c.cell.y) << c.index;
+        EXPECT_EQ(t.s().ballColour, 5);
+        EXPECT_EQ(t.s().selIndex, c.index);
+        EXPECT_EQ(cellImageIndex(c.cell.x, c.cell.y), c.index);
+    }
+}
+
+TEST(CellClicks, EmptyCellWithoutSelectionChangesNothing) {
+    TestGame t;
+    t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                kEmptyRow, kEmptyRow});
+    t.game.Image1_Click(cellImageIndex(5, 5));
+    EXPECT_EQ(t.s().selected, 0);
+    EXPECT_FALSE(t.game.travelling());
+    EXPECT_EQ(t.s().board(1, 1), 111);
+}
+
+TEST(Bounce, PhaseAtSelectionDecidesWhichWayTheBallHops) {
+    const struct {
+        int startPhase;
+        std::vector<int> offsets;  // twips from the rest position after each tick
+    } cases[] = {
+        {0, {-12, -24, -36, -48, -36, -24, -12, 0, -12}},
+        {4, {12, 24, 36, 48, 36, 24, 12, 0, 12}},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.s().board(5, 5) = 112;
+        for (int i = 0; i < c.startPhase; ++i)
+            t.game.Timer2_Timer();  // moves only the template
+        t.game.Image1_Click(cellImageIndex(5, 5));
+        const CellImage& image = t.game.pictures().cells[cellImageIndex(5, 5)];
+        std::vector<int> offsets;
+        for (std::size_t i = 0; i < c.offsets.size(); ++i) {
+            t.game.Timer2_Timer();
+            offsets.push_back(image.top - cellTop(5));
+        }
+        EXPECT_EQ(offsets, c.offsets) << "from phase " << c.startPhase;
+        EXPECT_EQ(image.left, cellLeft(5));
+    }
+}
+
+TEST(Bounce, SelectingTheSameBallAgainSavesItsRestPosition) {
+    TestGame t;
+    t.s().board(2, 3) = 114;
+    t.game.Image1_Click(cellImageIndex(2, 3));
+    EXPECT_EQ(t.game.pictures().cells[0].top, 0) << "the first selection puts back the template";
+    t.game.Timer2_Timer();
+    t.game.Timer2_Timer();
+    t.game.Image1_Click(cellImageIndex(2, 3));
+    EXPECT_EQ(t.s().selTop, cellTop(3));
+    EXPECT_EQ(t.s().selLeft, cellLeft(2));
+    EXPECT_EQ(t.game.pictures().cells[cellImageIndex(2, 3)].top, cellTop(3));
+    t.game.Timer2_Timer();
+    EXPECT_EQ(t.game.pictures().cells[cellImageIndex(2, 3)].top, cellTop(3) - 12)
+        << "the hop goes on from the current phase";
+}
+
+TEST(Travel, DrawsTheBallCellByCell) {
+    struct Case {
+        Cell from, to;
+        // For each tick, the cells that show the travelling ball afterwards (the target's own
+        // ball excluded until it is drawn there).
+        std::vector<std::vector<Cell>> shown;
+    };
+    const Case cases[] = {
+        {{4, 4}, {5, 4}, {{{5, 4}}}},
+        {{4, 4}, {6, 4}, {{{6, 4}}, {{6, 4}}}},
+        {{1, 1}, {3, 3}, {{{1, 3}}, {{2, 3}}, {{3, 3}}, {{3, 3}}}},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        t.s().board[c.from] = 116;
+        t.game.redrawField();
+        queueQuietSpawn(t);
+        t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
+        t.game.Image1_Click(cellImageIndex(c.to.x, c.to.y));
+        EXPECT_EQ(spriteAt(t, c.from.x, c.from.y), 0) << "the source is emptied at the commit";
+        for (std::size_t tick = 0; tick < c.shown.size(); ++tick) {
+            ASSERT_TRUE(t.game.travelling());
+            t.game.Timer1_Timer();
+            std::vector<Cell> shown;
+            for (int y = 1; y <= 8; ++y)
+                for (int x = 1; x <= kFieldSize; ++x)
+                    if (spriteAt(t, x, y) == 6)
+                        shown.push_back(
+                            {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+            EXPECT_EQ(shown, c.shown[tick]) << "tick " << tick + 1;
+        }
+        EXPECT_FALSE(t.game.travelling());
+        EXPECT_EQ(t.random.left(), 0u) << "the end step ran the turn step once";
+        EXPECT_TRUE(t.cellsShowBoard());
+    }
+}
+
+TEST(Travel, ClickOnTheTargetDuringTheTravelSelectsTheTravellingBall) {
+    TestGame t;
+    t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                "5........", kEmptyRow});
+    queueQuietSpawn(t);
+    t.game.Image1_Click(cellImageIndex(1, 1));
+    t.game.Image1_Click(cellImageIndex(5, 1));
+    t.game.Timer1_Timer();
+    t.game.Image1_Click(cellImageIndex(5, 1));
+    EXPECT_EQ(t.s().selected, 1);
+    EXPECT_EQ(t.s().ballColour, 3);
+    EXPECT_TRUE(t.game.pictures().bounceTimer);
+    // Selecting a ball of another colour does not repaint the travel in that colour.
+    t.game.Image1_Click(cellImageIndex(1, 8));
+    EXPECT_EQ(t.s().ballColour, 5);
+    t.finish();
+    EXPECT_EQ(spriteAt(t, 5, 1), 3);
+    EXPECT_TRUE(t.cellsShowBoard());
+}
+
+TEST(Travel, ANewMoveStopsTheRunningTravelAndOnlyTheLastEndStepRuns) {
+    TestGame t;
+    t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                kEmptyRow, kEmptyRow});
+    t.game.Image1_Click(cellImageIndex(1, 1));
+    t.game.Image1_Click(cellImageIndex(1, 7));
+    t.game.Timer1_Timer();
+    t.game.Timer1_Timer();
+    // The ball already stands at (1,7) on the board: select it there and send it on.
+    t.game.Image1_Click(cellImageIndex(1, 7));
+    t.game.Image1_Click(cellImageIndex(4, 7));
+    EXPECT_EQ(t.s().score, 10);
+    for (int y = 1; y <= 6; ++y)
+        EXPECT_EQ(spriteAt(t, 1, y), 0) << "old path cell (1," << y << ")";
+    queueQuietSpawn(t);
+    t.finish();
+    EXPECT_EQ(t.random.left(), 0u);
+    EXPECT_EQ(t.s().board(4, 7), 113);
+    EXPECT_TRUE(t.cellsShowBoard());
+}
+
+TEST(Travel, GameOverStopsARunningTravel) {
+    TestGame t;
+    t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                kEmptyRow, kEmptyRow});
+    t.game.Image1_Click(cellImageIndex(1, 1));
+    t.game.Image1_Click(cellImageIndex(9, 9));
+    t.game.Timer1_Timer();
+    t.colours({1, 2, 3});
+    t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
+    t.colours({4, 5, 6});
+    t.game.Option2_Click();
+    EXPECT_EQ(t.view.prompts, 1);
+    EXPECT_FALSE(t.game.travelling());
+    EXPECT_FALSE(t.game.pictures().travelTimer);
+    const std::string board = t.boardText();
+    t.game.Timer1_Timer();  // a tick already queued does nothing
+    EXPECT_EQ(t.boardText(), board);
+    EXPECT_TRUE(t.cellsShowBoard());
+}
+
+TEST(Selection, EndsWhenAMatchPassTakesItsBall) {
+    for (const int mode : {0, 1}) {
+        TestGame t;
+        t.s().mode = static_cast<std::uint8_t>(mode);
+        if (mode == 0) {
+            t.setBoard({"1111.....", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                        kEmptyRow, kEmptyRow, "....1...."});
+        } else {
+            t.setBoard({"11.......", "1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                        kEmptyRow, kEmptyRow, "....1...."});
+        }
+        const Cell target = mode == 0 ? Cell{5, 1} : Cell{2, 2};
+        t.game.Image1_Click(cellImageIndex(5, 9));
+        t.game.Image1_Click(cellImageIndex(target.x, target.y));
+        t.game.Image1_Click(cellImageIndex(1, 1));  // select a ball of the group-to-be
+        for (int i = 0; i < 3; ++i)
+            t.game.Timer2_Timer();
+        ASSERT_EQ(t.s().selected, 1);
+        t.finish();
+        EXPECT_EQ(t.s().board(1, 1), kEmpty);
+        EXPECT_EQ(t.s().selected, 0) << "mode " << mode;
+        EXPECT_FALSE(t.game.pictures().bounceTimer);
+        EXPECT_EQ(t.game.pictures().cells[1].top, cellTop(1)) << "the image is put back";
+        // A click on an empty cell is no move request now.
+        t.game.Image1_Click(cellImageIndex(5, 5));
+        EXPECT_FALSE(t.game.travelling());
+    }
+}
+
+}  // namespace
+}  // namespace marble::testing

@@ -1,0 +1,15 @@
+// The properties that hold between any two events of a game, checked by tests and the soak.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace marble {
+
+// Empty when all hold, else what is wrong. Between events the field holds only 0 and balls, the
+// border holds no ball and no target mark; when no travel runs, no group of the current mode is
+// left on the board and every cell image shows its board cell.
+std::string checkInvariants(const Game& game);
+
+}  // namespace marble
