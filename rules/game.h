@@ -26,6 +26,8 @@ class Game {
     const GameState& state() const { return s_; }
     const Pictures& pictures() const { return pictures_; }
     bool travelling() const { return travel_.running; }
+    // Games started by begin() in this run, the first one included.
+    int gamesBegun() const { return gamesBegun_; }
 
     // Start-up without the random seeding, which the owner of the random source does.
     void createCells();
@@ -81,6 +83,7 @@ class Game {
     GameState s_;
     Pictures pictures_;
     Travel travel_;
+    int gamesBegun_ = 0;
     RandomSource& random_;
     GameView& view_;
     std::filesystem::path recordFile_;

@@ -14,6 +14,7 @@ void Game::matchPass() {
 }
 
 void Game::begin() {
+    ++gamesBegun_;
     setLabel2(std::to_string(s_.bestScore));
     setLabel1(std::to_string(s_.score));
     s_.nextColour1 = randomColour();

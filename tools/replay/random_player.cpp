@@ -22,7 +22,7 @@ void RandomPlayer::act(Game& game) {
         game.Timer1_Timer();
     } else if (roll < 960) {
         game.Timer2_Timer();
-    } else if (roll < 994) {
+    } else if (roll < 994 || !endsGames_) {
         for (int i = 0; game.travelling() && i <= kPathCapacity; ++i)
             game.Timer1_Timer();
     } else if (roll < 996) {
