@@ -1,0 +1,38 @@
+// draw-assets OUTDIR: paints every picture of the game and writes the PNGs into OUTDIR.
+// To redraw the checked-in pictures: build/tools/draw_assets/draw-assets assets
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: draw-assets OUTDIR\n");
+        return 2;
+    }
+
+    const QDir out(arguments.at(1));
+    int failures = 0;
+    for (const auto& picture : marble::art::allPictures()) {
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && !picture.hiDpiTwin) {
+                continue;
+            }
+            const QString path = out.filePath(marble::art::fileName(picture, scale));
+            if (!QDir().mkpath(QFileInfo(path).path()) ||
+                !marble::art::render(picture, scale).save(path, "PNG")) {
+                std::fprintf(stderr, "draw-assets: cannot write %s\n", qPrintable(path));
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
