@@ -50,6 +50,10 @@ sanitize: deps
 bench: build
 	./$(BUILD)/bench/marble-bench
 
+# The fuzzer over the record file and the recording (libFuzzer, clang), for FUZZ_SECONDS.
+fuzz: deps
+	tools/run-fuzz.sh $(FUZZ_SECONDS)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 

@@ -1,0 +1,227 @@
+// The record file under normal use and under the faults root can't wave away.
+#include "high_score_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "temp_folder.h"
+
+namespace marble {
+namespace {
+
+using test_support::Bytes;
+using test_support::readFileBytes;
+using test_support::writeFileBytes;
+
+// Distinct non-zero bytes, so a byte read from the wrong place or a zero fill shows up.
+Bytes pattern(std::size_t size, std::uint8_t salt) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(1 + (i * 7 + salt) % 255);
+    }
+    return bytes;
+}
+
+TableBytes tableOf(const Bytes& bytes) {
+    TableBytes table{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), table.size()), table.begin());
+    return table;
+}
+
+// What a successful write leaves: the new table, then the old file from byte 360 on.
+Bytes afterWrite(const TableBytes& table, const Bytes& old) {
+    Bytes expected(table.begin(), table.end());
+    if (old.size() > table.size()) {
+        expected.insert(expected.end(), old.begin() + kTableBytes, old.end());
+    }
+    return expected;
+}
+
+class HighScoreFile : public test_support::FolderTest {};
+
+TEST_F(HighScoreFile, MissingFileIsCreatedEmptyAndReadsAsZeros) {
+    TableBytes bytes;
+    bytes.fill(0xAA);
+    EXPECT_FALSE(readTableBytes(file(), bytes));
+    EXPECT_EQ(bytes, TableBytes{});
+    ASSERT_TRUE(std::filesystem::is_regular_file(file()));
+    EXPECT_EQ(std::filesystem::file_size(file()), 0u);
+}
+
+TEST_F(HighScoreFile, ReadTakesAtMostNineRecordsZerosAfterAndChangesNothing) {
+    for (const std::size_t size : {1u, 39u, 40u, 41u, 359u, 360u, 361u, 400u, 4096u}) {
+        const Bytes old = pattern(size, 3);
+        writeFileBytes(file(), old);
+        TableBytes bytes{};
+        EXPECT_FALSE(readTableBytes(file(), bytes)) << size;
+        EXPECT_EQ(bytes, tableOf(old)) << size;
+        EXPECT_EQ(readFileBytes(file()), old) << size;
+    }
+}
+
+TEST_F(HighScoreFile, WriteReplacesTheTableAndKeepsWhatFollowsIt) {
+    const TableBytes table = tableOf(pattern(kTableBytes, 11));
+    for (const std::size_t size : {0u, 1u, 100u, 359u, 360u, 361u, 400u, 4096u}) {
+        const Bytes old = pattern(size, 5);
+        writeFileBytes(file(), old);
+        EXPECT_FALSE(writeTableBytes(file(), table)) << size;
+        EXPECT_EQ(readFileBytes(file()), afterWrite(table, old)) << size;
+    }
+}
+
+TEST_F(HighScoreFile, DirectoryNamedLikeTheFileIsAProblemNotACrash) {
+    std::filesystem::create_directory(file());
+    TableBytes bytes;
+    bytes.fill(0xAA);
+    const FileProblem readProblem = readTableBytes(file(), bytes);
+    EXPECT_EQ(readProblem.message, file().string() + ": cannot open: Is a directory");
+    EXPECT_EQ(bytes, TableBytes{});
+    EXPECT_TRUE(writeTableBytes(file(), bytes));
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+TEST_F(HighScoreFile, FullDeviceReportsNoSpace) {
+    const TableBytes table = tableOf(pattern(kTableBytes, 1));
+    EXPECT_EQ(writeTableBytes("/dev/full", table).message,
+              "/dev/full: cannot write: No space left on device");
+    std::filesystem::create_symlink("/dev/full", file());
+    EXPECT_EQ(writeTableBytes(file(), table).message,
+              file().string() + ": cannot write: No space left on device");
+}
+
+struct LimitCase {
+    std::size_t oldSize;
+    rlim_t limit;
+    bool fits;
+};
+
+// The write runs in a child that ignores SIGXFSZ, so the limit cuts it short instead of killing.
+TEST_F(HighScoreFile, WriteCutByFileSizeLimitLeavesTheOldFile) {
+    const LimitCase cases[] = {
+        {0, 0, false},    {0, 100, false},   {0, 359, false},  {100, 200, false},
+        {100, 50, false}, {360, 100, false}, {400, 40, false}, {400, 359, false},
+        {0, 360, true},   {100, 360, true},  {400, 360, true},
+    };
+    const TableBytes table = tableOf(pattern(kTableBytes, 9));
+    for (const LimitCase& c : cases) {
+        const Bytes old = pattern(c.oldSize, 2);
+        writeFileBytes(file(), old);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const FileProblem problem = writeTableBytes(file(), table);
+            const bool tooLarge = problem.message.ends_with(": cannot write: File too large");
+            ::_exit(!problem ? 0 : tooLarge ? 1 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "old " << c.oldSize << ", limit " << c.limit;
+        EXPECT_EQ(WEXITSTATUS(status), c.fits ? 0 : 1)
+            << "old " << c.oldSize << ", limit " << c.limit;
+        EXPECT_EQ(readFileBytes(file()), c.fits ? afterWrite(table, old) : old)
+            << "old " << c.oldSize << ", limit " << c.limit;
+    }
+}
+
+// A child rewrites two tables in turn until it is killed; what it leaves must be one of them, or
+// the old file if it died before its first write landed. Odd rounds wait for the first write to
+// be done, so some kills surely land in the middle of rewriting; even rounds may catch the first.
+TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
+    const unsigned seed = std::random_device{}();
+    std::cout << "seed " << seed << '\n';
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
+    const TableBytes first = tableOf(pattern(kTableBytes, 21));
+    const TableBytes second = tableOf(pattern(kTableBytes, 42));
+    for (const std::size_t oldSize : {0u, 100u, 500u}) {
+        const Bytes old = pattern(oldSize, 7);
+        for (int round = 0; round < 16; ++round) {
+            writeFileBytes(file(), old);
+            int started[2];
+            ASSERT_EQ(::pipe(started), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                writeTableBytes(file(), first);
+                [[maybe_unused]] const ssize_t told = ::write(started[1], "w", 1);
+                for (bool odd = true;; odd = !odd) {
+                    writeTableBytes(file(), odd ? second : first);
+                }
+            }
+            ::close(started[1]);
+            char ready = 0;
+            if (round % 2 == 1) {
+                ASSERT_EQ(::read(started[0], &ready, 1), 1);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+            ::kill(child, SIGKILL);
+            ::close(started[0]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status));
+            const Bytes left = readFileBytes(file());
+            EXPECT_TRUE(left == old || left == afterWrite(first, old) ||
+                        left == afterWrite(second, old))
+                << "old " << oldSize << ", round " << round << ", " << left.size() << " bytes";
+        }
+    }
+}
+
+TEST_F(HighScoreFile, ReadOnlyFileStillReadsButWontBeWritten) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes to read-only files";
+    }
+    const Bytes old = pattern(400, 4);
+    writeFileBytes(file(), old);
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read);
+    TableBytes bytes{};
+    EXPECT_FALSE(readTableBytes(file(), bytes));
+    EXPECT_EQ(bytes, tableOf(old));
+    EXPECT_EQ(writeTableBytes(file(), tableOf(pattern(kTableBytes, 8))).message,
+              file().string() + ": cannot open: Permission denied");
+    EXPECT_EQ(readFileBytes(file()), old);
+}
+
+TEST_F(HighScoreFile, ReadOnlyFolderWithoutTheFileReportsWhyItCantBeCreated) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root creates files in read-only folders";
+    }
+    std::filesystem::permissions(
+        folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    TableBytes bytes{};
+    EXPECT_EQ(readTableBytes(file(), bytes).message,
+              file().string() + ": cannot open: Permission denied");
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+// Every byte survives decode and encode, save 0x98: it has no character and comes back as '?'.
+TEST(RecordBytes, EveryByteRoundTripsExceptTheUndefinedOne) {
+    for (int first = 0; first < 256; first += 40) {
+        std::array<std::uint8_t, kRecordBytes> bytes{};
+        for (int i = 0; i < kRecordBytes; ++i) {
+            bytes[i] = static_cast<std::uint8_t>((first + i) % 256);
+        }
+        std::array<std::uint8_t, kRecordBytes> again{};
+        encodeRecord(decodeRecord(bytes.data()), again.data());
+        for (int i = 0; i < kRecordBytes; ++i) {
+            EXPECT_EQ(again[i], bytes[i] == 0x98 ? '?' : bytes[i]) << "byte " << int{bytes[i]};
+        }
+    }
+}
+
+}  // namespace
+}  // namespace marble
