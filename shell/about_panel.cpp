@@ -1,0 +1,49 @@
+// The About panel's contents. The web and e-mail pictures are left out: the README says where to
+// find the game.
+#include "about_panel.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "picture_control.h"
+#include "picture_loader.h"
+
+namespace marble {
+
+namespace {
+
+constexpr layout::TwipsRect kImage9{1200, 600, 3375, 555};
+constexpr layout::TwipsRect kLabel6{480, 1440, 3375, 255};
+constexpr layout::TwipsRect kLabel5{480, 2280, 5175, 495};
+constexpr layout::TwipsRect kLabel4{480, 3720, 5175, 495};
+constexpr layout::TwipsRect kLabel7{600, 4560, 5055, 255};
+
+}  // namespace
+
+Panel* makeAboutPanel(QWidget* window, double devicePixelRatio) {
+    auto* frame1 = new Panel(window, QStringLiteral("Frame1"), layout::kBoardPanel);
+
+    auto* image9 = new PictureControl(frame1, kImage9.pixels().size());
+    image9->setObjectName(QStringLiteral("Image9"));
+    image9->move(kImage9.pixels().topLeft());
+    image9->setPicture(loadPicture(QStringLiteral("title_about"), devicePixelRatio));
+
+    const LabelLook look{kTextGrey, defaultControlFont()};
+    makeLabel(frame1, QStringLiteral("Label6"),
+              QStringLiteral("Последнее изменение: 18 декабря 2026 г."), kLabel6, look);
+    makeLabel(frame1, QStringLiteral("Label5"),
+              QStringLiteral("Последнюю версию игры ищите в репозитории проекта: "
+                             "там же, в файле README, всё о ней."),
+              kLabel5, look);
+    makeLabel(frame1, QStringLiteral("Label4"),
+              QStringLiteral("Спасибо всем, кто помогал отладить алгоритм поиска пути "
+                             "и подсчёт очков."),
+              kLabel4, look);
+    LabelLook centred = look;
+    centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    makeLabel(frame1, QStringLiteral("Label7"), QStringLiteral("Marble Path developers"), kLabel7,
+              centred);
+    return frame1;
+}
+
+}  // namespace marble

@@ -1,0 +1,10 @@
+// Frame1, the About panel: the title picture and four lines of our own.
+#pragma once
+
+#include "panel.h"
+
+namespace marble {
+
+Panel* makeAboutPanel(QWidget* window, double devicePixelRatio);
+
+}  // namespace marble

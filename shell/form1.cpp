@@ -1,0 +1,189 @@
+// Form1's construction, in stacking order, and the GameView calls that the game draws through.
+#include "form1.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <iostream>
+
+#include "about_panel.h"
+#include "colours.h"
+#include "fonts.h"
+#include "game.h"
+#include "labels.h"
+#include "layout.h"
+#include "picture_loader.h"
+#include "quit.h"
+#include "twips.h"
+
+namespace marble {
+
+namespace {
+
+double screenRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1(QuitAction quit)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+      quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
+      ratio_(screenRatio()),
+      sprites_(ratio_) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    // A parentless tool window doesn't end the program when closed unless told to.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
+    installFontStandIns();
+    setFont(defaultControlFont());
+    const QIcon icon(QStringLiteral(":/assets/icon.png"));
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
+    background_ = loadPicture(QStringLiteral("background"), ratio_);
+
+    // Created from the bottom of the stack up: window-level controls, then the panels, the name
+    // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
+    buildWindowControls();
+    buildPanels();
+    grid_ = new CellGrid(this, sprites_, frame1_);
+}
+
+PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
+                                   void (Form1::*handler)()) {
+    auto* spot = new PictureControl(this, place.size());
+    spot->setObjectName(name);
+    spot->move(place.topLeft());
+    spot->setToolTip(tip);
+    connect(spot, &PictureControl::clicked, this, handler);
+    return spot;
+}
+
+void Form1::buildWindowControls() {
+    image7_ = makeHotSpot(QStringLiteral("Image7"), layout::kImage7.pixels(),
+                          QStringLiteral(" О программе "), &Form1::Image7_Click);
+    image10_ = makeHotSpot(QStringLiteral("Image10"), layout::kImage10.pixels(),
+                           QStringLiteral(" Опции "), &Form1::Image10_Click);
+    image4_ = makeHotSpot(QStringLiteral("Image4"), layout::kImage4.pixels(),
+                          QStringLiteral(" Свернуть "), &Form1::Image4_Click);
+    image5_ = makeHotSpot(QStringLiteral("Image5"), layout::kImage5.pixels(),
+                          QStringLiteral(" Выход "), &Form1::Image5_Click);
+    image6_ = makeHotSpot(QStringLiteral("Image6"), layout::kImage6.pixels(),
+                          QStringLiteral(" Показать таблицу лидеров "), &Form1::Image6_Click);
+    image8_ = makeHotSpot(QStringLiteral("Image8"), layout::kImage8.pixels(),
+                          QStringLiteral(" Начать игру "), &Form1::Image8_Click);
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), layout::kLabel2,
+                        {kScoreBlue, scoreFont(14.25), right, false});
+    label2_->setToolTip(QStringLiteral(" Максимально набранные очки "));
+    label1_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Label1"), layout::kLabel1,
+                        {kScoreBlue, scoreFont(15.75), right, false});
+    label1_->setToolTip(QStringLiteral(" Текущие очки "));
+
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* preview = new PictureControl(this, sizeFromTwips(kEmptyImageTwips, kEmptyImageTwips));
+        preview->setObjectName(QStringLiteral("Image3(%1)").arg(slot));
+        preview->move(pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop));
+        image3_[slot] = preview;
+    }
+}
+
+void Form1::buildPanels() {
+    frame1_ = makeAboutPanel(this, ratio_);
+    leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
+    options_ = new OptionsPanel(this, ratio_);
+    frame4_ = new NamePrompt(this);
+
+    connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
+    connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
+    connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
+    connect(options_, &OptionsPanel::option1Selected, this, [this] {
+        if (game_ != nullptr) {
+            game_->Option1_Click();
+        }
+    });
+    connect(options_, &OptionsPanel::option2Selected, this, [this] {
+        if (game_ != nullptr) {
+            game_->Option2_Click();
+        }
+    });
+
+    toggles_ = {{
+        {frame1_, &GameState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
+         QStringLiteral(" О программе ")},
+        {leaders_->frame(), &GameState::leadersShown, image6_,
+         QStringLiteral(" Спрятать таблицу лидеров "),
+         QStringLiteral(" Показать таблицу лидеров ")},
+        {options_->frame(), &GameState::optionsShown, image10_,
+         QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
+    }};
+}
+
+void Form1::attach(Game& game) {
+    game_ = &game;
+    grid_->attach(game);
+    frame4_->attach(game);
+}
+
+void Form1::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    show();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void Form1::showCellSprite(int index, int sprite) {
+    grid_->showCellSprite(index, sprite);
+}
+
+void Form1::placeCellImage(int index, int leftTwips, int topTwips) {
+    grid_->placeCellImage(index, leftTwips, topTwips);
+}
+
+void Form1::showPreview(int slot, int sprite) {
+    if (slot >= 0 && slot < 3) {
+        image3_[slot]->setPicture(sprites_.sprite(sprite));
+    }
+}
+
+void Form1::setScoreCaption(ScoreLabel label, std::string_view text) {
+    (label == ScoreLabel::Label1 ? label1_ : label2_)->setText(fromUtf8(text));
+}
+
+void Form1::setLeaderCaptions(int rank, std::string_view name, std::string_view score) {
+    leaders_->setCaptions(rank, name, score);
+}
+
+void Form1::setTravelTimer(bool enabled, int intervalMs) {
+    grid_->setTravelTimer(enabled, intervalMs);
+}
+
+void Form1::setBounceTimer(bool enabled) {
+    grid_->setBounceTimer(enabled);
+}
+
+void Form1::registration() {
+    frame4_->registration();
+}
+
+void Form1::reportProblem(std::string_view message) {
+    std::cerr << message << std::endl;
+}
+
+}  // namespace marble

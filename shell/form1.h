@@ -1,0 +1,108 @@
+// Form1, the game's one window: its controls, and the GameView that the game draws through.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "cell_grid.h"
+#include "game_state.h"
+#include "game_view.h"
+#include "leaders_panel.h"
+#include "name_prompt.h"
+#include "options_panel.h"
+#include "panel.h"
+#include "picture_control.h"
+#include "sprite_set.h"
+
+namespace marble {
+
+class Game;
+
+class Form1 final : public QWidget, public GameView {
+    Q_OBJECT
+
+  public:
+    using QuitAction = std::function<void()>;
+
+    // `quit` ends the program; tests pass one that only notes the call.
+    explicit Form1(QuitAction quit = QuitAction());
+
+    void attach(Game& game);
+    // First show, centred on the screen.
+    void showCentred();
+
+    // GameView
+    void showCellSprite(int index, int sprite) override;
+    void placeCellImage(int index, int leftTwips, int topTwips) override;
+    void showPreview(int slot, int sprite) override;
+    void setScoreCaption(ScoreLabel label, std::string_view text) override;
+    void setLeaderCaptions(int rank, std::string_view name, std::string_view score) override;
+    void setTravelTimer(bool enabled, int intervalMs) override;
+    void setBounceTimer(bool enabled) override;
+    void registration() override;
+    void reportProblem(std::string_view message) override;
+
+    // The window commands.
+    void Image4_Click();
+    void Image5_Click();
+    void Image6_Click();
+    void Image7_Click();
+    void Image8_Click();
+    void Image10_Click();
+    void Frame1_click() { Image7_Click(); }
+    void Frame2_click() { Image6_Click(); }
+    void Frame3_click() { Image10_Click(); }
+
+    CellGrid& grid() { return *grid_; }
+    NamePrompt& prompt() { return *frame4_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Form_MouseDown, Form_MouseMove, Form_MouseUp: only presses on the bare background get here.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct PanelToggle {
+        QWidget* panel;
+        Flag GameState::*flag;
+        PictureControl* hotSpot;
+        QString hideTip;  // while the flag is 1
+        QString showTip;  // while the flag is 0
+    };
+
+    PictureControl* makeHotSpot(const QString& name, const QRect& place, const QString& tip,
+                                void (Form1::*handler)());
+    void buildWindowControls();
+    void buildPanels();
+    void togglePanel(int which);
+
+    QuitAction quit_;
+    Game* game_ = nullptr;
+    double ratio_;
+    SpriteSet sprites_;
+    QPixmap background_;
+    PictureControl* image7_ = nullptr;
+    PictureControl* image10_ = nullptr;
+    PictureControl* image4_ = nullptr;
+    PictureControl* image5_ = nullptr;
+    PictureControl* image6_ = nullptr;
+    PictureControl* image8_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    std::array<PictureControl*, 3> image3_{};
+    Panel* frame1_ = nullptr;
+    std::unique_ptr<LeadersPanel> leaders_;
+    OptionsPanel* options_ = nullptr;
+    NamePrompt* frame4_ = nullptr;
+    CellGrid* grid_ = nullptr;
+    std::array<PanelToggle, 3> toggles_{};
+};
+
+}  // namespace marble

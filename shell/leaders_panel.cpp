@@ -1,0 +1,51 @@
+// The leaderboard panel's contents and its captions.
+#include "leaders_panel.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "picture_control.h"
+#include "picture_loader.h"
+
+namespace marble {
+
+namespace {
+
+constexpr layout::TwipsRect kTitle{2040, 360, 1920, 555};  // the picture control `i`
+constexpr int kLinePitch = 480;
+constexpr int kFirstLineTop = 1200;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
+    : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel)) {
+    auto* title = new PictureControl(frame2_, kTitle.pixels().size());
+    title->setObjectName(QStringLiteral("i"));
+    title->move(kTitle.pixels().topLeft());
+    title->setPicture(loadPicture(QStringLiteral("title_leaders"), devicePixelRatio));
+
+    LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
+    LabelLook scores = names;
+    scores.alignment = Qt::AlignRight | Qt::AlignTop;
+    for (int rank = 1; rank <= 9; ++rank) {
+        const int top = kFirstLineTop + kLinePitch * (rank - 1);
+        label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank),
+                                  QStringLiteral("..."), {600, top, 2055, 375}, names);
+        label10_[rank] = makeLabel(frame2_, QStringLiteral("Label10(%1)").arg(rank), QString(),
+                                   {3360, top, 2055, 375}, scores);
+    }
+}
+
+void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
+    if (rank < 1 || rank > 9) {
+        return;
+    }
+    label9_[rank]->setText(fromUtf8(name));
+    label10_[rank]->setText(fromUtf8(score));
+}
+
+}  // namespace marble

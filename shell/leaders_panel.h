@@ -1,0 +1,26 @@
+// Frame2, the leaderboard panel: the title picture and the nine name and score lines.
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <string_view>
+
+#include "panel.h"
+
+namespace marble {
+
+class LeadersPanel {
+  public:
+    explicit LeadersPanel(QWidget* window, double devicePixelRatio);
+
+    Panel* frame() const { return frame2_; }
+    // Label9(rank) and Label10(rank), rank 1..9; the texts are UTF-8.
+    void setCaptions(int rank, std::string_view name, std::string_view score);
+
+  private:
+    Panel* frame2_;
+    std::array<QLabel*, 10> label9_{};
+    std::array<QLabel*, 10> label10_{};
+};
+
+}  // namespace marble

@@ -1,0 +1,37 @@
+// Frame4, the name prompt: a panel on the window that waits, dispatching events, for a name.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace marble {
+
+class Game;
+
+class NamePrompt final : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit NamePrompt(QWidget* window);
+
+    void attach(Game& game) { game_ = &game; }
+
+    // Shows the panel and returns once "Ok" has accepted a name. Every handler of the window runs
+    // meanwhile; one that ends the game again waits here a second time, inside the first wait,
+    // and one accepted name ends both.
+    void registration();
+    void Command1_Click();
+
+    QLineEdit* text1() const { return text1_; }
+    QPushButton* command1() const { return command1_; }
+
+  private:
+    Game* game_ = nullptr;
+    QLabel* label14_;
+    QLineEdit* text1_;
+    QPushButton* command1_;
+};
+
+}  // namespace marble

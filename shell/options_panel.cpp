@@ -1,0 +1,91 @@
+// The options panel's contents and its option group.
+#include "options_panel.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "picture_control.h"
+#include "picture_loader.h"
+
+namespace marble {
+
+namespace {
+
+constexpr layout::TwipsRect kImage12{1920, 600, 1995, 555};
+constexpr layout::TwipsRect kLabel11{480, 1440, 1215, 255};
+constexpr layout::TwipsRect kLabel13{480, 1800, 5055, 1095};
+constexpr layout::TwipsRect kOption1{480, 3240, 855, 375};
+constexpr layout::TwipsRect kLabel12{480, 3600, 5055, 495};
+constexpr layout::TwipsRect kOption2{480, 4320, 975, 255};
+constexpr layout::TwipsRect kLabel8{480, 4680, 5055, 495};
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text,
+                         layout::TwipsRect place, const QFont& font) {
+    auto* option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    option->setGeometry(place.pixels());
+    option->setFont(font);
+    paintPanelBlue(option);
+    // A button fills its background from the Button role, not from Window.
+    option->setBackgroundRole(QPalette::Window);
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::ButtonText, kTextGrey);
+    option->setPalette(palette);
+    // Arrow keys would move the selection and so switch the mode: this window takes no keys.
+    option->setFocusPolicy(Qt::NoFocus);
+    // A press beside the button's text is none of the panel's background clicks.
+    option->setAttribute(Qt::WA_NoMousePropagation);
+    return option;
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
+    : QObject(window), frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel)) {
+    auto* image12 = new PictureControl(frame3_, kImage12.pixels().size());
+    image12->setObjectName(QStringLiteral("Image12"));
+    image12->move(kImage12.pixels().topLeft());
+    image12->setPicture(loadPicture(QStringLiteral("title_options"), devicePixelRatio));
+
+    const LabelLook look{kTextGrey, defaultControlFont()};
+    makeLabel(frame3_, QStringLiteral("Label11"), QStringLiteral("Правила игры:"), kLabel11, look);
+    makeLabel(frame3_, QStringLiteral("Label13"),
+              QStringLiteral("На экране появляются шары разных цветов. Ваша задача совмещать шары "
+                             "одинаковых цветов, тогда они будут убираться (исчезать), тем самым "
+                             "создавая свободное пространство на поле. За каждую убранную группу "
+                             "шаров начисляются очки. Существует два режима игры:"),
+              kLabel13, look);
+    auto* option1 = makeOption(frame3_, QStringLiteral("Option1"), QStringLiteral("Lines "),
+                               kOption1, msSansSerif(9.75));
+    makeLabel(frame3_, QStringLiteral("Label12"),
+              QStringLiteral("Убираются пять или более шаров одинакового цвета по вертикали, "
+                             "горизонтали или диагонали."),
+              kLabel12, look);
+    auto* option2 = makeOption(frame3_, QStringLiteral("Option2"), QStringLiteral("Block"),
+                               kOption2, defaultControlFont());
+    makeLabel(frame3_, QStringLiteral("Label8"),
+              QStringLiteral("Убираются четыре или более шаров, образующих прямоугольник."),
+              kLabel8, look);
+
+    option1->setChecked(true);
+    group_.setExclusive(true);
+    group_.addButton(option1, 1);
+    group_.addButton(option2, 2);
+    // `toggled` on with the new selection only: a click on the selected button changes nothing.
+    // The button holds back its own repaint until its click is over, which is after the name
+    // prompt that a game over may open here; the new selection is shown at once instead.
+    connect(option1, &QRadioButton::toggled, this, [this, option1](bool on) {
+        if (on) {
+            option1->update();
+            emit option1Selected();
+        }
+    });
+    connect(option2, &QRadioButton::toggled, this, [this, option2](bool on) {
+        if (on) {
+            option2->update();
+            emit option2Selected();
+        }
+    });
+}
+
+}  // namespace marble

@@ -1,0 +1,31 @@
+// Frame3, the options panel: the rules in words and the two mode option buttons.
+#pragma once
+
+#include <QButtonGroup>
+#include <QObject>
+#include <QRadioButton>
+
+#include "panel.h"
+
+namespace marble {
+
+class OptionsPanel final : public QObject {
+    Q_OBJECT
+
+  public:
+    OptionsPanel(QWidget* window, double devicePixelRatio);
+
+    Panel* frame() const { return frame3_; }
+
+  signals:
+    // Emitted only when the selection moves to that button; the selected one clicked again is
+    // no selection.
+    void option1Selected();
+    void option2Selected();
+
+  private:
+    Panel* frame3_;
+    QButtonGroup group_;
+};
+
+}  // namespace marble

@@ -1,0 +1,45 @@
+// The panel's colours and its background click.
+#include "panel.h"
+
+#include <QMouseEvent>
+
+#include "colours.h"
+
+namespace marble {
+
+void paintPanelBlue(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, kPanelBlue);
+    palette.setColor(QPalette::WindowText, kTextGrey);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+Panel::Panel(QWidget* parent, const QString& name, layout::TwipsRect place) : QFrame(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setGeometry(place.pixels());
+    paintPanelBlue(this);
+    hide();
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+    // An open panel takes every press over it: none reaches the board or the window's drag.
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit backgroundClicked();
+    }
+}
+
+}  // namespace marble

@@ -1,0 +1,196 @@
+// The board on the window: the hop of a selected ball, a travel drawn cell by cell, and clicks.
+#include <QTest>
+#include <cmath>
+
+#include "game_window.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+constexpr int kRow5Top = 4310;
+constexpr int kColumn5Left = 2710;
+
+// The moving ball is red (1); nothing else on these boards is red.
+void scriptRedBallAt(GameWindow& w, int x, int y) {
+    w.scriptBegin({{x, y, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
+    w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
+}
+
+}  // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void selectedBallHopsFromItsPhase_data();
+    void selectedBallHopsFromItsPhase();
+    void clickingTheHoppingBallAgainRestsItFirst();
+    void travelIsDrawnCellByCell_data();
+    void travelIsDrawnCellByCell();
+    void unreachableTargetKeepsTheBounce();
+    void clickDuringTravelSelectsTheBallAtItsTarget();
+};
+
+void BoardTest::selectedBallHopsFromItsPhase_data() {
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QList<int>>("offsets");  // twips from the rest top after ticks 1..8
+    QTest::newRow("phase 0 hops up") << 0 << QList<int>{-12, -24, -36, -48, -36, -24, -12, 0};
+    QTest::newRow("phase 4 hops down") << 4 << QList<int>{12, 24, 36, 48, 36, 24, 12, 0};
+}
+
+void BoardTest::selectedBallHopsFromItsPhase() {
+    QFETCH(int, phase);
+    QFETCH(QList<int>, offsets);
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    // Timer2 runs from start-up, hopping the hidden template; tick it round to the phase wanted.
+    QVERIFY(w.timer2().isActive());
+    while (w.s().bounceTick != phase) {
+        GameWindow::tick(w.timer2());
+    }
+    CellWidget* ball = w.cell(5, 5);
+    QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top)));
+
+    w.clickCell(5, 5);
+    QCOMPARE(w.s().selected, 1);
+    QCOMPARE(w.s().selIndex, 41);
+    // 12 twips is 0.8 px: each top is the twips position rounded, never pixels added up.
+    for (int i = 0; i < offsets.size(); ++i) {
+        GameWindow::tick(w.timer2());
+        QCOMPARE(w.game.pictures().cells[41].top, kRow5Top + offsets[i]);
+        QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
+    }
+}
+
+void BoardTest::clickingTheHoppingBallAgainRestsItFirst() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    while (w.s().bounceTick != 0) {
+        GameWindow::tick(w.timer2());
+    }
+    CellWidget* ball = w.cell(5, 5);
+    w.clickCell(5, 5);
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    QCOMPARE(ball->y(), px(kRow5Top - 24));
+
+    w.clickCell(5, 5);
+    QCOMPARE(ball->y(), px(kRow5Top));
+    QCOMPARE(w.s().selTop, kRow5Top);
+    // The phase goes on from tick 2: the third step up, taken from the rest position.
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    QCOMPARE(ball->y(), px(kRow5Top - 24));
+}
+
+void BoardTest::travelIsDrawnCellByCell_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    // The cells showing the red ball right after the commit, then after each tick of Timer1.
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("1 entry: the first tick ends it")
+        << QPoint(1, 1) << QPoint(2, 1) << QStringList{"", "(2,1)"};
+    QTest::newRow("2 entries: the middle cell is never drawn")
+        << QPoint(1, 1) << QPoint(3, 1) << QStringList{"", "(3,1)", "(3,1)"};
+    QTest::newRow("4 entries: first drawn two cells along")
+        << QPoint(1, 1) << QPoint(3, 3) << QStringList{"", "(1,3)", "(2,3)", "(3,3)", "(3,3)"};
+}
+
+void BoardTest::travelIsDrawnCellByCell() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, shown);
+    GameWindow w;
+    scriptRedBallAt(w, from.x(), from.y());
+    QVERIFY(w.start());
+
+    w.clickCell(from.x(), from.y());
+    w.clickCell(to.x(), to.y());
+    QCOMPARE(w.cellsShowing(1), shown[0]);
+    QVERIFY(w.timer1().isActive());
+    QCOMPARE(w.timer1().interval(), 20);
+    QVERIFY(!w.timer2().isActive());
+    for (int tick = 1; tick < shown.size(); ++tick) {
+        QVERIFY2(w.timer1().isActive(), qPrintable(QStringLiteral("before tick %1").arg(tick)));
+        GameWindow::tick(w.timer1());
+        QCOMPARE(w.cellsShowing(1), shown[tick]);
+    }
+    QVERIFY(!w.timer1().isActive());
+    // The end step ran the turn step: the previewed balls came, and the move scored.
+    QCOMPARE(w.cellsShowing(4), QStringLiteral("(9,5)"));
+    QCOMPARE(w.cellsShowing(6), QStringLiteral("(9,7)"));
+    QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("5"));
+}
+
+void BoardTest::unreachableTargetKeepsTheBounce() {
+    GameWindow w;
+    // (1,1) is walled in by the blue and green balls.
+    w.scriptBegin({{5, 5, 1}, {2, 1, 2}, {1, 2, 3}}, {4, 5, 6});
+    w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
+    QVERIFY(w.start());
+    while (w.s().bounceTick != 0) {
+        GameWindow::tick(w.timer2());
+    }
+    CellWidget* ball = w.cell(5, 5);
+    w.clickCell(5, 5);
+    w.clickCell(1, 1);
+    QCOMPARE(w.s().selected, 1);
+    QCOMPARE(w.s().srcX, 5);
+    QVERIFY(w.timer2().isActive());
+    QVERIFY(!w.timer1().isActive());
+    QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
+    QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    QCOMPARE(ball->y(), px(kRow5Top - 24));
+
+    // Still selected: a reachable cell now takes the move, and the ball comes to rest.
+    w.clickCell(5, 6);
+    QVERIFY(w.timer1().isActive());
+    QVERIFY(!w.timer2().isActive());
+    QCOMPARE(ball->y(), px(kRow5Top));
+}
+
+void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    while (w.s().bounceTick != 0) {
+        GameWindow::tick(w.timer2());
+    }
+    w.clickCell(1, 1);
+    w.clickCell(3, 3);
+    GameWindow::tick(w.timer1());
+    QCOMPARE(w.cellsShowing(1), QStringLiteral("(1,3)"));
+
+    // The board already holds the ball at its target, though (3,3) still looks empty.
+    w.clickCell(3, 3);
+    QCOMPARE(w.s().selected, 1);
+    QCOMPARE(w.s().srcX, 3);
+    QCOMPARE(w.s().srcY, 3);
+    QCOMPARE(w.s().ballColour, 1);
+    QVERIFY(w.timer2().isActive());
+
+    w.finishTravel();
+    QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,3)"));
+    // And it is that image that hops.
+    QCOMPARE(w.cell(3, 3)->y(), px(3080));
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    QCOMPARE(w.cell(3, 3)->y(), px(3080 - 24));
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<BoardTest>(argc, argv);
+}
+
+#include "board_test.moc"

@@ -1,0 +1,151 @@
+// The window fixture: scripted start-up, clicks through Qt's event system, timer ticks.
+#include "game_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimerEvent>
+
+namespace marble::widgets {
+
+WorkingFolder::WorkingFolder() : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+}
+
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(previous_);
+}
+
+GameWindow::GameWindow(bool realQuit)
+    : form(realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
+      game(random, form) {
+    form.attach(game);
+}
+
+void GameWindow::scriptBegin(std::initializer_list<Ball> balls, std::array<int, 3> nextPreview) {
+    for (const Ball& b : balls) {
+        random.push(colourDraw(b.colour));
+    }
+    scriptSpawn(balls, nextPreview);
+}
+
+void GameWindow::scriptSpawn(std::initializer_list<Ball> cells, std::array<int, 3> nextPreview) {
+    for (const Ball& b : cells) {
+        random.push(coordinateDraw(b.x));
+        random.push(coordinateDraw(b.y));
+    }
+    for (const int colour : nextPreview) {
+        random.push(colourDraw(colour));
+    }
+}
+
+bool GameWindow::start() {
+    game.startUp();
+    form.showCentred();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return false;
+    }
+    return QTest::qWaitForWindowActive(&form);
+}
+
+CellWidget* GameWindow::cell(int x, int y) const {
+    return form.findChild<CellWidget*>(QStringLiteral("Image1(%1)").arg(cellImageIndex(x, y)));
+}
+
+QWidget* GameWindow::control(const QString& name) const {
+    QWidget* widget = form.findChild<QWidget*>(name);
+    if (widget == nullptr) {
+        qWarning("no control named %s", qPrintable(name));
+    }
+    return widget;
+}
+
+void GameWindow::click(QWidget* widget, QPoint at) const {
+    if (widget == nullptr) {
+        return;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+void GameWindow::tick(QTimer& timer) {
+    if (!timer.isActive()) {
+        qWarning("tick of %s, which isn't running", qPrintable(timer.objectName()));
+        return;
+    }
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+}
+
+void GameWindow::finishTravel(int limit) {
+    for (int i = 0; i < limit && timer1().isActive(); ++i) {
+        tick(timer1());
+    }
+}
+
+void GameWindow::move(int x1, int y1, int x2, int y2) {
+    clickCell(x1, y1);
+    clickCell(x2, y2);
+    finishTravel();
+}
+
+QString GameWindow::cellsShowing(int sprite) const {
+    QStringList cells;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            if (cell(x, y)->sprite() == sprite) {
+                cells << QStringLiteral("(%1,%2)").arg(x).arg(y);
+            }
+        }
+    }
+    return cells.join(QLatin1Char(' '));
+}
+
+QByteArray GameWindow::recordFile() const {
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("FILE")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    // QTest::keyClicks takes Latin-1 only; a key event may carry any text.
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+void answerPrompt(GameWindow& w, const QString& name) {
+    NamePrompt& prompt = w.form.prompt();
+    prompt.text1()->setText(name);
+    w.click(prompt.command1());
+}
+
+void whilePromptWaits(GameWindow& w, std::function<void()> inside) {
+    QTimer::singleShot(0, &w.form, [&w, inside = std::move(inside)] {
+        NamePrompt& prompt = w.form.prompt();
+        if (prompt.isHidden()) {
+            QFAIL("the name prompt isn't waiting");
+        }
+        inside();
+        if (!prompt.isHidden()) {
+            answerPrompt(w, prompt.text1()->text().isEmpty() ? QStringLiteral("left open")
+                                                             : prompt.text1()->text());
+        }
+    });
+}
+
+QByteArray rankBytes(const QByteArray& scoreText, const QByteArray& name) {
+    return scoreText.leftJustified(20, ' ') + name.leftJustified(20, ' ');
+}
+
+QByteArray emptyRankBytes() {
+    return QByteArray(" 0").leftJustified(20, ' ') + QByteArray(20, '\0');
+}
+
+}  // namespace marble::widgets

@@ -1,0 +1,101 @@
+// The real window on a game with scripted balls, in a temporary working folder of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "cell_widget.h"
+#include "form1.h"
+#include "game.h"
+#include "test_random.h"
+
+namespace marble::widgets {
+
+struct Ball {
+    int x;
+    int y;
+    int colour;
+};
+
+// Makes the current working folder a fresh temporary one, so "FILE" is this test's own.
+class WorkingFolder {
+  public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    QString path() const { return dir_.path(); }
+
+  private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+class GameWindow {
+  public:
+    // With `realQuit` the exit hot spot ends the process as the game does; otherwise it is counted.
+    explicit GameWindow(bool realQuit = false);
+
+    // Queues the draws of `begin`: the three balls (their colours are the first preview), then the
+    // colours of the next preview.
+    void scriptBegin(std::initializer_list<Ball> balls, std::array<int, 3> nextPreview);
+    // Queues the draws of a turn step that spawns: the cells of the previewed balls, then the next
+    // preview.
+    void scriptSpawn(std::initializer_list<Ball> cells, std::array<int, 3> nextPreview);
+
+    // Runs the start-up with the script queued so far and shows the window, exposed and active.
+    bool start();
+
+    CellWidget* cell(int x, int y) const;
+    QWidget* control(const QString& name) const;
+    template <class T>
+    T* control(const QString& name) const {
+        return form.findChild<T*>(name);
+    }
+    QTimer& timer1() { return form.grid().timer1(); }
+    QTimer& timer2() { return form.grid().timer2(); }
+    GameState& s() { return game.state(); }
+
+    // Clicks go through Qt's event system onto the real widgets.
+    void click(QWidget* widget, QPoint at = {}) const;
+    void click(const QString& name) const { click(control(name)); }
+    void clickCell(int x, int y) const { click(cell(x, y)); }
+    // One timeout of a running timer, delivered as its timer event: no waiting on the clock.
+    static void tick(QTimer& timer);
+    // Ticks Timer1 until the travel has ended, at most `limit` times.
+    void finishTravel(int limit = 100);
+    // Selects (x1, y1) and sends it to (x2, y2), then lets the travel run to its end.
+    void move(int x1, int y1, int x2, int y2);
+
+    // The cells showing sprite `sprite`, as "(x,y)" texts in reading order.
+    QString cellsShowing(int sprite) const;
+    QByteArray recordFile() const;
+
+    WorkingFolder folder;
+    int quitCalls = 0;
+    TestRandom random;
+    Form1 form;
+    Game game;
+};
+
+// Types `text` into `widget` as key presses, Cyrillic included.
+void typeText(QWidget* widget, const QString& text);
+
+// Sets `name` into the prompt's text box and clicks "Ok".
+void answerPrompt(GameWindow& w, const QString& name);
+
+// Runs `inside` from within the next event dispatch, i.e. inside a waiting name prompt. A prompt
+// still open after `inside` (a failed check returned early) is answered, so no test can hang.
+void whilePromptWaits(GameWindow& w, std::function<void()> inside);
+
+// The 40 bytes of a record file rank: score text (file form) and name, both already cp1251.
+QByteArray rankBytes(const QByteArray& scoreText, const QByteArray& name);
+QByteArray emptyRankBytes();
+
+}  // namespace marble::widgets

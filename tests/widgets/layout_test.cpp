@@ -1,0 +1,291 @@
+// The window's layout: places and sizes from the twips tables, stacking, looks and texts.
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+#include "game_window.h"
+#include "sprite_set.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect pxRect(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// Three balls away from row 1, so the overlap test has the top row to itself.
+void scriptPlainStart(GameWindow& w) {
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void window();
+    void controlPlaces_data();
+    void controlPlaces();
+    void cellPlaces_data();
+    void cellPlaces();
+    void rightNeighbourCreatedLaterLiesOnTopInOverlap();
+    void openPanelCoversTheBoardOnly();
+    void scoreLabelsLook();
+    void texts_data();
+    void texts();
+    void spritesTakeTheTwinOnDenseScreens();
+};
+
+void LayoutTest::window() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    QCOMPARE(w.form.size(), QSize(403, 504));
+    QVERIFY(w.form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(w.form.testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w.timer1().interval(), 100);
+    QVERIFY(!w.timer1().isActive());
+    QCOMPARE(w.timer2().interval(), 150);
+    QVERIFY(w.timer2().isActive());
+    // The first game replaced the captions, and the previews and board show three balls.
+    QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
+    QCOMPARE(w.control<QLabel>("Label2")->text(), QStringLiteral("0"));
+    QCOMPARE(w.cellsShowing(0).count(QLatin1Char('(')), 78);
+    for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
+        QVERIFY2(w.control(panel)->isHidden(), panel);
+    }
+    // The template: hidden, no picture, 600 x 600; its top moves with the idle bounce.
+    QWidget* image1 = w.control("Image1(0)");
+    QVERIFY(image1->isHidden());
+    QCOMPARE(image1->size(), QSize(40, 40));
+    QCOMPARE(image1->x(), px(2160));
+}
+
+void LayoutTest::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");  // in its container, from the twips of the layout table
+    auto row = [](const char* name, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << pxRect(l, t, w, h);
+    };
+    row("Image7", 120, 70, 300, 290);
+    row("Image10", 4970, 70, 275, 290);
+    row("Image4", 5300, 70, 285, 290);
+    row("Image5", 5640, 70, 285, 290);
+    row("Image6", 105, 480, 1515, 480);
+    row("Image8", 4440, 480, 1500, 480);
+    row("Label2", 120, 1080, 1440, 375);
+    row("Label1", 4440, 1110, 1440, 375);
+    // Previews with their sprite take its 43 x 41 pixels, 645 x 615 twips.
+    row("Image3(0)", 1870, 780, 645, 615);
+    row("Image3(1)", 2710, 780, 645, 615);
+    row("Image3(2)", 3540, 780, 645, 615);
+    row("Frame1", 120, 1800, 5800, 5650);
+    row("Frame2", 120, 1800, 5800, 5650);
+    row("Frame3", 120, 1800, 5800, 5650);
+    row("Frame4", 960, 2040, 4095, 2055);
+    row("Image9", 1200, 600, 3375, 555);
+    row("Label6", 480, 1440, 3375, 255);
+    row("Label5", 480, 2280, 5175, 495);
+    row("Label4", 480, 3720, 5175, 495);
+    row("Label7", 600, 4560, 5055, 255);
+    row("i", 2040, 360, 1920, 555);
+    row("Label9(1)", 600, 1200, 2055, 375);
+    row("Label9(9)", 600, 1200 + 480 * 8, 2055, 375);
+    row("Label10(1)", 3360, 1200, 2055, 375);
+    row("Label10(9)", 3360, 1200 + 480 * 8, 2055, 375);
+    row("Image12", 1920, 600, 1995, 555);
+    row("Label11", 480, 1440, 1215, 255);
+    row("Label13", 480, 1800, 5055, 1095);
+    row("Option1", 480, 3240, 855, 375);
+    row("Label12", 480, 3600, 5055, 495);
+    row("Option2", 480, 4320, 975, 255);
+    row("Label8", 480, 4680, 5055, 495);
+    row("Label14", 240, 480, 3615, 255);
+    row("Text1", 240, 840, 3615, 285);
+    row("Command1", 240, 1320, 3615, 495);
+}
+
+void LayoutTest::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    QWidget* control = w.control(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), place);
+}
+
+void LayoutTest::cellPlaces_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("twips");  // left and top of the cell's image
+    QTest::newRow("1 top left") << 1 << QPoint(250, 1850);
+    QTest::newRow("9 top right") << 9 << QPoint(5170, 1850);
+    QTest::newRow("10 second row") << 10 << QPoint(250, 2465);
+    QTest::newRow("41 centre") << 41 << QPoint(2710, 4310);
+    QTest::newRow("73 bottom left") << 73 << QPoint(250, 6770);
+    QTest::newRow("81 bottom right") << 81 << QPoint(5170, 6770);
+}
+
+void LayoutTest::cellPlaces() {
+    QFETCH(int, index);
+    QFETCH(QPoint, twips);
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    CellWidget* image = w.control<CellWidget>(QStringLiteral("Image1(%1)").arg(index));
+    QVERIFY(image != nullptr);
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->geometry(), QRect(px(twips.x()), px(twips.y()), 43, 41));
+    // The window sends a click anywhere on the image to that element.
+    QCOMPARE(w.form.childAt(image->geometry().center()), image);
+}
+
+void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
+    GameWindow w;
+    w.scriptBegin({{1, 1, 1}, {2, 1, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    // Columns 615 twips apart, images 645 wide: two pixel columns shared by each pair.
+    for (int x = 1; x < 9; ++x) {
+        const QRect left = w.cell(x, 1)->geometry();
+        const QRect right = w.cell(x + 1, 1)->geometry();
+        const QRect overlap = left.intersected(right);
+        QCOMPARE(overlap.width(), 2);
+        QCOMPARE(w.form.childAt(overlap.center()), w.cell(x + 1, 1));
+    }
+    // Rows 615 apart and 615 high only touch: the boundary pixel rows belong to one cell each.
+    const QRect upper = w.cell(1, 1)->geometry();
+    QCOMPARE(w.cell(1, 2)->geometry().top(), upper.bottom() + 1);
+
+    // A real click through the window in the overlap of (1,1) and (2,1) selects the blue ball.
+    const QPoint overlap = w.cell(1, 1)->geometry().intersected(w.cell(2, 1)->geometry()).center();
+    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
+    QCOMPARE(w.s().selected, 1);
+    QCOMPARE(w.s().srcX, 2);
+    QCOMPARE(w.s().ballColour, 2);
+}
+
+void LayoutTest::openPanelCoversTheBoardOnly() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    w.click("Image6");
+    QWidget* frame2 = w.control("Frame2");
+    QVERIFY(frame2->isVisible());
+    for (int index : {1, 9, 41, 73, 81}) {
+        const QPoint centre =
+            w.control(QStringLiteral("Image1(%1)").arg(index))->geometry().center();
+        QWidget* hit = w.form.childAt(centre);
+        QVERIFY2(hit == frame2 || frame2->isAncestorOf(hit), qPrintable(QString::number(index)));
+    }
+    for (const char* name : {"Image7", "Image10", "Image4", "Image5", "Image6", "Image8", "Label1",
+                             "Label2", "Image3(0)", "Image3(1)", "Image3(2)"}) {
+        QWidget* control = w.control(name);
+        QCOMPARE(w.form.childAt(control->geometry().center()), control);
+    }
+}
+
+void LayoutTest::scoreLabelsLook() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    struct Look {
+        const char* name;
+        double points;
+    };
+    for (const Look look : {Look{"Label1", 15.75}, Look{"Label2", 14.25}}) {
+        auto* label = w.control<QLabel>(look.name);
+        QCOMPARE(label->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(label->font().pointSizeF(), look.points);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        QVERIFY(!label->autoFillBackground());
+    }
+    for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
+        QCOMPARE(w.control(panel)->palette().color(QPalette::Window), QColor(0x61, 0x65, 0xF7));
+    }
+    QCOMPARE(w.control<QLabel>("Label9(1)")->palette().color(QPalette::WindowText),
+             QColor(0xC0, 0xC0, 0xC0));
+}
+
+void LayoutTest::texts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label11") << "Label11" << QStringLiteral("Правила игры:");
+    QTest::newRow("Label13") << "Label13"
+                             << QStringLiteral(
+                                    "На экране появляются шары разных цветов. Ваша задача "
+                                    "совмещать шары одинаковых цветов, тогда они будут убираться "
+                                    "(исчезать), тем самым создавая свободное пространство на "
+                                    "поле. За каждую убранную группу шаров начисляются очки. "
+                                    "Существует два режима игры:");
+    QTest::newRow("Label12") << "Label12"
+                             << QStringLiteral(
+                                    "Убираются пять или более шаров одинакового цвета "
+                                    "по вертикали, горизонтали или диагонали.");
+    QTest::newRow("Label8") << "Label8"
+                            << QStringLiteral(
+                                   "Убираются четыре или более шаров, образующих прямоугольник.");
+    QTest::newRow("Option1 keeps its blank") << "Option1" << QStringLiteral("Lines ");
+    QTest::newRow("Option2") << "Option2" << QStringLiteral("Block");
+    QTest::newRow("Label14") << "Label14" << QStringLiteral("Введите ваше имя:");
+    QTest::newRow("Command1") << "Command1" << QStringLiteral("Ok");
+    QTest::newRow("Frame4") << "Frame4" << QStringLiteral("Регистрация");
+    QTest::newRow("Label7") << "Label7" << QStringLiteral("Marble Path developers");
+    QTest::newRow("Label9(4) before the load") << "Label9(4)" << QStringLiteral("...");
+}
+
+void LayoutTest::texts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    GameWindow w;
+    scriptPlainStart(w);
+    // Built but not started: the start-up texts, before the table load replaces them.
+    QWidget* control = w.control(name);
+    QVERIFY(control != nullptr);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        QCOMPARE(box->title(), text);
+    } else {
+        QFAIL("no text on this control");
+    }
+}
+
+void LayoutTest::spritesTakeTheTwinOnDenseScreens() {
+    struct Case {
+        double ratio;
+        double expected;
+    };
+    for (const Case c : {Case{1.0, 1.0}, Case{1.25, 1.0}, Case{1.5, 2.0}, Case{2.0, 2.0}}) {
+        const SpriteSet sprites(c.ratio);
+        for (int i = 0; i < kSpriteCount; ++i) {
+            const QPixmap sprite = sprites.sprite(i);
+            QVERIFY(!sprite.isNull());
+            QCOMPARE(sprite.devicePixelRatio(), c.expected);
+            // Either way the picture measures 43 x 41 on the window.
+            QCOMPARE(sprite.deviceIndependentSize().toSize(), QSize(43, 41));
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<LayoutTest>(argc, argv);
+}
+
+#include "layout_test.moc"

@@ -1,0 +1,283 @@
+// The name prompt: when it opens, its nested wait, what it accepts, and the record file after it.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "game_window.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+// "Игрок" in code page 1251.
+const QByteArray kIgrok = QByteArray::fromHex("C8E3F0EEEA");
+
+// A red ball at (1,1) whose move to (2,1) scores 5; the turn step then spawns in column 9.
+void scriptFirstGame(GameWindow& w) {
+    w.scriptBegin({{1, 1, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
+    w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
+}
+
+QByteArray emptyRanks(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += emptyRankBytes();
+    }
+    return bytes;
+}
+
+bool isOnPrompt(GameWindow& w, QPoint at) {
+    QWidget* hit = w.form.childAt(at);
+    return hit == &w.form.prompt() || w.form.prompt().isAncestorOf(hit);
+}
+
+}  // namespace
+
+class PromptTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void modeSwitchWithScoreZeroAsksNothing();
+    void modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords();
+    void recordedScoreReachesThePanelAtTheStartButton();
+    void nestedGameOverOneOkEndsBothWaits();
+    void emptyNameIsRefusedWithTheFocusInTheBox();
+    void nameOfBlanksIsAcceptedAndOfferedAgain();
+    void moveDuringThePromptCountsInTheRecord();
+    void exitHotSpotQuitsDuringThePrompt();
+    void realQuitEndsAtOnceWithStatusZero_data();
+    void realQuitEndsAtOnceWithStatusZero();
+};
+
+void PromptTest::modeSwitchWithScoreZeroAsksNothing() {
+    GameWindow w;
+    scriptFirstGame(w);
+    QVERIFY(w.start());
+    w.click("Image10");
+    bool asked = false;
+    // Were a prompt opened, this answers it, so the test fails instead of hanging.
+    QTimer::singleShot(0, &w.form, [&] {
+        if (!w.form.prompt().isHidden()) {
+            asked = true;
+            answerPrompt(w, QStringLiteral("nobody"));
+        }
+    });
+    w.click("Option2");
+    QVERIFY(!asked);
+    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.recordFile().size(), 0);
+}
+
+void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
+    GameWindow w;
+    scriptFirstGame(w);
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    QCOMPARE(w.s().score, 5);
+    w.click("Image10");
+
+    bool waited = false;
+    whilePromptWaits(w, [&] {
+        waited = true;
+        QVERIFY(w.control("Frame3")->isVisible());
+        QVERIFY(w.control("Frame4")->isVisible());
+        const QRect frame4 = w.control("Frame4")->geometry();
+        for (const QPoint at : {frame4.center(), frame4.topLeft() + QPoint(3, 12),
+                                frame4.bottomRight() - QPoint(3, 3)}) {
+            QVERIFY(isOnPrompt(w, at));
+        }
+        QCOMPARE(w.form.prompt().text1()->text(), QString());
+        typeText(w.form.prompt().text1(), QStringLiteral("Игрок"));
+        w.click(w.form.prompt().command1());
+        QVERIFY(w.form.prompt().isHidden());
+    });
+    w.click("Option2");
+    QVERIFY(waited);
+    QCOMPARE(w.s().playerName, std::string("Игрок"));
+    QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
+    // The next game runs under the new rules, with the options panel still open.
+    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.s().score, 0);
+    QVERIFY(w.control("Frame3")->isVisible());
+}
+
+void PromptTest::recordedScoreReachesThePanelAtTheStartButton() {
+    GameWindow w;
+    scriptFirstGame(w);
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
+    w.click("Image10");
+    w.click("Option2");
+    auto caption = [&](const char* name) { return w.control<QLabel>(name)->text(); };
+    // A mode switch reloads nothing: the panel and the best score still show the old table.
+    QCOMPARE(caption("Label9(1)"), QStringLiteral("1. "));
+    QCOMPARE(caption("Label10(1)"), QStringLiteral("0").leftJustified(20));
+    QCOMPARE(caption("Label2"), QStringLiteral("0"));
+
+    // The start button's game over starts the next game (and shows the best score) before its
+    // table load: the panel catches up now, the best-score box at the following game start.
+    w.click("Image8");
+    QCOMPARE(caption("Label9(1)"), QStringLiteral("1. Игрок").leftJustified(23));
+    QCOMPARE(caption("Label10(1)"), QStringLiteral("5").leftJustified(20));
+    QCOMPARE(caption("Label9(2)"), QStringLiteral("2. "));
+    QCOMPARE(caption("Label2"), QStringLiteral("0"));
+    w.click("Image8");
+    QCOMPARE(caption("Label2"), QStringLiteral("5"));
+}
+
+void PromptTest::nestedGameOverOneOkEndsBothWaits() {
+    GameWindow w;
+    scriptFirstGame(w);
+    w.scriptBegin({{3, 3, 7}, {4, 4, 7}, {6, 6, 7}}, {1, 2, 3});  // after the inner game over
+    w.scriptBegin({{3, 7, 6}, {4, 7, 6}, {6, 7, 6}}, {1, 2, 3});  // after the outer one
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    w.click("Image10");
+
+    QStringList steps;
+    whilePromptWaits(w, [&] {
+        steps << "outer waits";
+        whilePromptWaits(w, [&] {
+            steps << "inner waits";
+            answerPrompt(w, QStringLiteral("Игрок"));
+        });
+        // The start button: a second game over inside the first, on the same open panel.
+        w.click("Image8");
+        steps << "inner game over done";
+        QVERIFY(w.form.prompt().isHidden());
+        QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
+        QCOMPARE(w.cellsShowing(7), QStringLiteral("(3,3) (4,4) (6,6)"));
+        // Gone before the outer game over goes on: only its own recording can bring it back.
+        QVERIFY(QFile::remove(QDir(w.folder.path()).filePath(QStringLiteral("FILE"))));
+    });
+    w.click("Option2");
+    steps << "outer game over done";
+
+    QCOMPARE(steps, (QStringList{"outer waits", "inner waits", "inner game over done",
+                                 "outer game over done"}));
+    // The outer one recorded with the score as it stood then, 0: the table rewritten unchanged.
+    QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
+    QCOMPARE(w.cellsShowing(7), QString());
+    QCOMPARE(w.cellsShowing(6), QStringLiteral("(3,7) (4,7) (6,7)"));
+    QCOMPARE(w.s().mode, 1);
+}
+
+void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {
+    GameWindow w;
+    scriptFirstGame(w);
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    whilePromptWaits(w, [&] {
+        QLineEdit* text1 = w.form.prompt().text1();
+        QVERIFY(!text1->hasFocus());
+        w.click(w.form.prompt().command1());
+        QVERIFY(!w.form.prompt().isHidden());
+        QVERIFY(text1->hasFocus());
+        typeText(text1, QStringLiteral("Вася"));
+        w.click(w.form.prompt().command1());
+        QVERIFY(w.form.prompt().isHidden());
+    });
+    w.click("Image8");
+    QCOMPARE(w.recordFile().mid(20, 20), QByteArray::fromHex("C2E0F1FF").leftJustified(20, ' '));
+}
+
+void PromptTest::nameOfBlanksIsAcceptedAndOfferedAgain() {
+    GameWindow w;
+    scriptFirstGame(w);
+    scriptFirstGame(w);  // the second game, after the start button
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    whilePromptWaits(w, [&] {
+        typeText(w.form.prompt().text1(), QStringLiteral("   "));
+        w.click(w.form.prompt().command1());
+        QVERIFY(w.form.prompt().isHidden());
+    });
+    w.click("Image8");
+    QCOMPARE(w.s().playerName, std::string("   "));
+
+    w.move(1, 1, 2, 1);
+    QCOMPARE(w.s().score, 5);
+    whilePromptWaits(w, [&] {
+        // The box keeps the last name; one click on "Ok" takes it again.
+        QCOMPARE(w.form.prompt().text1()->text(), QStringLiteral("   "));
+        w.click(w.form.prompt().command1());
+        QVERIFY(w.form.prompt().isHidden());
+    });
+    w.click("Image8");
+    // An equal score goes below the one it ties with.
+    QCOMPARE(w.recordFile(), rankBytes(" 5", "   ") + rankBytes(" 5", "   ") + emptyRanks(7));
+}
+
+void PromptTest::moveDuringThePromptCountsInTheRecord() {
+    GameWindow w;
+    scriptFirstGame(w);
+    w.scriptSpawn({{5, 1, 4}, {5, 2, 5}, {5, 3, 6}}, {4, 5, 6});  // the turn step of the 2nd move
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    whilePromptWaits(w, [&] {
+        // The board outside the panel takes clicks; the travel and its turn step run here.
+        w.clickCell(2, 1);
+        w.clickCell(3, 1);
+        QVERIFY(w.timer1().isActive());
+        w.finishTravel();
+        QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,1)"));
+        QCOMPARE(w.cellsShowing(4), QStringLiteral("(5,1) (9,5)"));
+        QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("10"));
+        answerPrompt(w, QStringLiteral("Игрок"));
+    });
+    w.click("Image8");
+    // Recorded with the score as it stood when the prompt returned.
+    QCOMPARE(w.recordFile().left(40), rankBytes(" 10", kIgrok));
+}
+
+void PromptTest::exitHotSpotQuitsDuringThePrompt() {
+    GameWindow w;
+    scriptFirstGame(w);
+    QVERIFY(w.start());
+    w.move(1, 1, 2, 1);
+    whilePromptWaits(w, [&] {
+        w.click("Image5");
+        QCOMPARE(w.quitCalls, 1);
+        QCOMPARE(w.recordFile().size(), 0);
+        answerPrompt(w, QStringLiteral("Игрок"));
+    });
+    w.click("Image8");
+}
+
+void PromptTest::realQuitEndsAtOnceWithStatusZero_data() {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("during the name prompt") << "prompt";
+    QTest::newRow("during a travel") << "travel";
+}
+
+void PromptTest::realQuitEndsAtOnceWithStatusZero() {
+    QFETCH(QString, when);
+    QProcess probe;
+    probe.start(QStringLiteral(QUIT_PROBE), {when});
+    QVERIFY(probe.waitForFinished(60000));
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY2(output.contains(QLatin1String("quitting")), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("still running")), qPrintable(output));
+    // Nothing recorded on the way out: the file is as the table load left it, empty.
+    const QString folder = output.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);
+    QVERIFY(!folder.isEmpty());
+    const auto removeFolder = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+    QFile file(QDir(folder).filePath(QStringLiteral("FILE")));
+    QVERIFY(file.exists());
+    QCOMPARE(file.size(), 0);
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<PromptTest>(argc, argv);
+}
+
+#include "prompt_test.moc"

@@ -1,0 +1,155 @@
+// What stands in for the missing frame: dragging by the background, rolling up, closing.
+#include <QLabel>
+#include <QTest>
+
+#include "game_window.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+void scriptPlainStart(GameWindow& w) {
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+}
+
+// Between the About hot spot and the template, on the title strip: no control there.
+constexpr QPoint kBareBackground{100, 10};
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void backgroundDragMovesTheWindowWithAnyButton_data();
+    void backgroundDragMovesTheWindowWithAnyButton();
+    void pressOnAControlStartsNoDrag_data();
+    void pressOnAControlStartsNoDrag();
+    void rollUpKeepsTheTitleStripWorking();
+    void closingTheWindowQuits();
+};
+
+void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
+    QFETCH(Qt::MouseButton, button);
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    QCOMPARE(w.form.childAt(kBareBackground), nullptr);
+    QWindow* window = w.form.windowHandle();
+    const QPoint start = w.form.pos();
+
+    QTest::mousePress(window, button, {}, kBareBackground);
+    QCOMPARE(w.s().dragging, 1);
+    QCOMPARE(w.s().dragX, 1500);
+    QCOMPARE(w.s().dragY, 150);
+    // Each move reports the pointer within the window as it stands: the grabbed point follows.
+    QTest::mouseMove(window, kBareBackground + QPoint(37, -23));
+    QTRY_COMPARE(w.form.pos(), start + QPoint(37, -23));
+    QTest::mouseMove(window, kBareBackground + QPoint(-5, 11));
+    QTRY_COMPARE(w.form.pos(), start + QPoint(32, -12));
+    // No limit: wholly off the screen.
+    const QPoint far = -start - QPoint(900, 900);
+    QTest::mouseMove(window, kBareBackground + far - QPoint(32, -12));
+    QTRY_COMPARE(w.form.pos(), QPoint(-900, -900));
+    QTest::mouseRelease(window, button, {}, kBareBackground);
+    QCOMPARE(w.s().dragging, 0);
+    // Released, the pointer moves on alone.
+    QTest::mouseMove(window, kBareBackground + QPoint(50, 50));
+    QTest::qWait(20);
+    QCOMPARE(w.form.pos(), QPoint(-900, -900));
+}
+
+void WindowCommandsTest::pressOnAControlStartsNoDrag_data() {
+    QTest::addColumn<QString>("panel");  // opened first, or ""
+    QTest::addColumn<QString>("control");
+    row("hot spot", "", "Image10");
+    row("score label", "", "Label1");
+    row("preview", "", "Image3(1)");
+    row("empty cell", "", "Image1(41)");
+    row("open panel", "Image6", "Frame2");
+    row("label on a panel", "Image6", "Label9(2)");
+    row("option button", "Image10", "Option2");
+}
+
+void WindowCommandsTest::pressOnAControlStartsNoDrag() {
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    GameWindow w;
+    w.scriptBegin({{1, 1, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    if (!panel.isEmpty()) {
+        w.click(panel);
+    }
+    QWidget* target = w.control(control);
+    // The open panel's own background: its top-left corner.
+    const QPoint at = target->mapTo(&w.form, control.startsWith(QLatin1String("Frame"))
+                                                 ? QPoint(4, 4)
+                                                 : target->rect().center());
+    QWidget* hit = w.form.childAt(at);
+    QVERIFY(hit == target || target->isAncestorOf(hit));
+    QWindow* window = w.form.windowHandle();
+    const QPoint start = w.form.pos();
+    QTest::mousePress(window, Qt::RightButton, {}, at);
+    QTest::mouseMove(window, at + QPoint(30, 30));
+    QTest::qWait(20);
+    QCOMPARE(w.s().dragging, 0);
+    QCOMPARE(w.form.pos(), start);
+    QTest::mouseRelease(window, Qt::RightButton, {}, at + QPoint(30, 30));
+    QCOMPARE(w.s().mode, 0);
+}
+
+void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    const QPoint start = w.form.pos();
+    w.click("Image4");
+    QCOMPARE(w.s().rolledUp, 1);
+    QTRY_COMPARE(w.form.size(), QSize(403, 31));  // 460 twips
+    QCOMPARE(w.form.pos(), start);
+    // The title strip's hot spots lie inside; the lettered buttons below it do not.
+    for (const char* name : {"Image7", "Image10", "Image4", "Image5"}) {
+        QVERIFY2(w.form.rect().contains(w.control(name)->geometry()), name);
+    }
+    for (const char* name : {"Image6", "Image8"}) {
+        QVERIFY2(!w.form.rect().intersects(w.control(name)->geometry()), name);
+    }
+    // Opened while rolled up, the About panel is there once the window is let down again.
+    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+                      w.control("Image7")->geometry().center());
+    QCOMPARE(w.s().aboutShown, 1);
+    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+                      w.control("Image4")->geometry().center());
+    QCOMPARE(w.s().rolledUp, 0);
+    QTRY_COMPARE(w.form.size(), QSize(403, 504));
+    QCOMPARE(w.form.pos(), start);
+    QVERIFY(w.control("Frame1")->isVisible());
+    // The game went on meanwhile: the bounce timer never stopped.
+    QVERIFY(w.timer2().isActive());
+}
+
+void WindowCommandsTest::closingTheWindowQuits() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    w.click("Image5");
+    QCOMPARE(w.quitCalls, 1);
+    // A close from outside, as a window manager sends it, ends the program the same way.
+    w.form.close();
+    QCOMPARE(w.quitCalls, 2);
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<WindowCommandsTest>(argc, argv);
+}
+
+#include "window_commands_test.moc"

@@ -1,0 +1,52 @@
+// The board on the window: the Image1 array made from its hidden template, and the two timers.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+
+#include "board.h"
+#include "cell_widget.h"
+#include "sprite_set.h"
+
+namespace marble {
+
+class Game;
+
+inline constexpr int kTravelLayoutIntervalMs = 100;  // Timer1 before the game sets its own
+inline constexpr int kBounceLayoutIntervalMs = 150;  // Timer2
+
+class CellGrid final : public QObject {
+    Q_OBJECT
+
+  public:
+    // The template Image1(0) is created hidden on `window`; the elements come when the game first
+    // places them. `above` is the lowest control that every cell image must stay beneath.
+    CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above);
+
+    void attach(Game& game) { game_ = &game; }
+
+    // The GameView calls for the board and its timers.
+    void showCellSprite(int index, int sprite);
+    void placeCellImage(int index, int leftTwips, int topTwips);
+    void setTravelTimer(bool enabled, int intervalMs);
+    void setBounceTimer(bool enabled);
+
+    // 0 is the template; nullptr for an element not created yet.
+    CellWidget* image(int index) const;
+    QTimer& timer1() { return timer1_; }
+    QTimer& timer2() { return timer2_; }
+
+  private:
+    CellWidget& element(int index);
+
+    QWidget* window_;
+    const SpriteSet& sprites_;
+    QWidget* above_;
+    Game* game_ = nullptr;
+    std::array<CellWidget*, kCellCount + 1> images_{};
+    QTimer timer1_;
+    QTimer timer2_;
+};
+
+}  // namespace marble

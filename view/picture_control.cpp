@@ -1,0 +1,48 @@
+// The picture control's sizing, painting and click detection.
+#include "picture_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace marble {
+
+PictureControl::PictureControl(QWidget* parent, QSize emptySize)
+    : QWidget(parent), emptySize_(emptySize) {
+    resize(emptySize_);
+}
+
+void PictureControl::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    // A @2x picture measures half its pixels: the control keeps the same place on any screen.
+    resize(picture_.isNull() ? emptySize_ : picture_.deviceIndependentSize().toSize());
+    update();
+}
+
+void PictureControl::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event) {
+    // Accepted whatever the button, so that no press on a control reaches the window's drag.
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace marble

@@ -1,0 +1,36 @@
+// A picture control: shows a picture at its own size, takes clicks over its whole rectangle.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+
+namespace marble {
+
+class PictureControl : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `emptySize` is the control's size while it holds no picture.
+    explicit PictureControl(QWidget* parent, QSize emptySize);
+
+    // A null pixmap takes the picture away: the control turns invisible but keeps taking clicks.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+  signals:
+    // A left press and release both on this control.
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QSize emptySize_;
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace marble
