@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# CPU seconds the game takes while the player does nothing: first with a ball selected and
+# bouncing (60 s), then with the name prompt open (30 s). usage: bench/idle_cpu.sh [BUILD_DIR]
+set -euo pipefail
+build=${1:-build}
+idle_seconds=${IDLE_SECONDS:-60}
+prompt_seconds=${PROMPT_SECONDS:-30}
+here=$(cd "$(dirname "$0")" && pwd)
+game=$(realpath "$build/shell/marble-path")
+probe=$(realpath "$build/tests/e2e/e2e_screen_probe")
+
+if [ -z "${MARBLE_BENCH_UNDER_XVFB:-}" ]; then
+    MARBLE_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+source "$here/../tests/e2e/window_driver.sh"
+
+folder=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+cd "$folder"
+"$game" 2>/dev/null &
+pid=$!
+find_window
+before=$(wait_for_balls 3)
+
+hz=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+seconds() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }'; }
+
+find_one_step_move "$before"
+click_cell $from  # selected: the bounce timer moves it every 150 ms
+start=$(cpu_ticks)
+sleep "$idle_seconds"
+idle=$(( $(cpu_ticks) - start ))
+
+click_cell $to
+wait_for_balls 6 >/dev/null
+choose_block  # the score is 5, so the game over waits for a name
+start=$(cpu_ticks)
+sleep "$prompt_seconds"
+prompt=$(( $(cpu_ticks) - start ))
+
+echo "idle with a ball bouncing: $(seconds "$idle") CPU s in ${idle_seconds} s"
+echo "name prompt open: $(seconds "$prompt") CPU s in ${prompt_seconds} s"
