@@ -15,16 +15,7 @@ fi
 export QT_QPA_PLATFORM=xcb
 source "$here/../tests/e2e/window_driver.sh"
 
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-cd "$folder"
-"$game" 2>/dev/null &
-pid=$!
+start_game "$game"
 find_window
 before=$(wait_for_balls 3)
 

@@ -25,19 +25,11 @@ Panel::Panel(QWidget* parent, const QString& name, layout::TwipsRect place) : QF
 
 void Panel::mousePressEvent(QMouseEvent* event) {
     // An open panel takes every press over it: none reaches the board or the window's drag.
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
+    click_.press(event);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !pressed_) {
-        return;
-    }
-    pressed_ = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (click_.release(event, *this)) {
         emit backgroundClicked();
     }
 }

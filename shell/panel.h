@@ -4,6 +4,7 @@
 #include <QFrame>
 
 #include "layout.h"
+#include "left_click.h"
 
 namespace marble {
 
@@ -22,7 +23,7 @@ class Panel final : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 // Panel blue behind the widget, grey text on it.

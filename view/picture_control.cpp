@@ -27,20 +27,11 @@ void PictureControl::paintEvent(QPaintEvent*) {
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
-    // Accepted whatever the button, so that no press on a control reaches the window's drag.
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
+    click_.press(event);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !pressed_) {
-        return;
-    }
-    pressed_ = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (click_.release(event, *this)) {
         emit clicked();
     }
 }

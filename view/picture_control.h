@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "left_click.h"
+
 namespace marble {
 
 class PictureControl : public QWidget {
@@ -30,7 +32,7 @@ class PictureControl : public QWidget {
   private:
     QSize emptySize_;
     QPixmap picture_;
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 }  // namespace marble

@@ -18,17 +18,7 @@ export QT_QPA_PLATFORM=xcb
 
 source "$(dirname "$0")/window_driver.sh"
 
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-cd "$folder"
-
-"$game" 2>"$folder/stderr.log" &
-pid=$!
+start_game "$game"
 find_window
 [ "$WIDTH" = 403 ] && [ "$HEIGHT" = 504 ] || fail "window is ${WIDTH}x${HEIGHT}, not 403x504"
 [ -f FILE ] && [ ! -s FILE ] || fail "start-up should leave an empty FILE"

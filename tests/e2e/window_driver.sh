@@ -6,6 +6,17 @@ fail() {
     exit 1
 }
 
+# Starts the game in a fresh empty folder, which becomes the working directory; sets pid. The
+# game and the folder go when the script exits.
+start_game() {
+    folder=$(mktemp -d)
+    pid=
+    trap 'if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi; rm -rf "$folder"' EXIT
+    cd "$folder"
+    "$1" 2>"$folder/stderr.log" &
+    pid=$!
+}
+
 # Waits for the game's window and sets X, Y, WIDTH, HEIGHT from its geometry.
 find_window() {
     local window
