@@ -20,6 +20,13 @@ int ballCount(const GameState& s) {
     return n;
 }
 
+// Fills the whole field so that no two neighbours, in any direction, share a colour.
+void fillWithoutGroups(TestGame& t) {
+    for (int y = 1; y <= kFieldSize; ++y)
+        for (int x = 1; x <= kFieldSize; ++x)
+            t.s().board(x, y) = static_cast<CellCode>(kFirstBall + (x + 2 * y) % 7);
+}
+
 // Queues what begin and its first turn step draw on an empty field.
 void queueNewGame(TestGame& t, Cell a = {1, 9}, Cell b = {2, 9}, Cell c = {3, 9}) {
     t.colours({1, 2, 3});
@@ -93,10 +100,8 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
     for (const int freeCells : {1, 2}) {
         SCOPED_TRACE(freeCells);
         TestGame t;
-        // Full but for (9,9) and, in the second case, (8,9); no two neighbours share a colour.
-        for (int y = 1; y <= kFieldSize; ++y)
-            for (int x = 1; x <= kFieldSize; ++x)
-                t.s().board(x, y) = static_cast<CellCode>(kFirstBall + (x + 2 * y) % 7);
+        // Full but for (9,9) and, in the second case, (8,9).
+        fillWithoutGroups(t);
         t.s().board(9, 9) = kEmpty;
         if (freeCells == 2)
             t.s().board(8, 9) = kEmpty;
@@ -126,9 +131,7 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
 
 TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
     TestGame t;
-    for (int y = 1; y <= kFieldSize; ++y)
-        for (int x = 1; x <= kFieldSize; ++x)
-            t.s().board(x, y) = static_cast<CellCode>(kFirstBall + (x + 2 * y) % 7);
+    fillWithoutGroups(t);
     // Row 1 becomes "11...": the three spawned balls of colour 1 make it a line of five.
     t.s().board(1, 1) = t.s().board(2, 1) = 111;
     t.s().board(3, 1) = t.s().board(4, 1) = t.s().board(5, 1) = kEmpty;
