@@ -11,7 +11,7 @@
 namespace marble {
 
 // The path table holds every shortest path: a path visits distinct field cells and never stores
-// its source, so 80 entries always suffice (the 30 of a plain corridor-free board fit easily).
+// its source, so 80 entries always suffice; walls of balls can make a path of 48 steps or more.
 inline constexpr int kPathCapacity = kCellCount - 1;
 
 // One Lines pass can meet at most one run of five per line, and 36 lines of the field are five or
