@@ -1,11 +1,11 @@
 // Timings of the rules' hot paths: a turn step, the path search, and the two match passes.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <initializer_list>
 
+#include "board_text.h"
+#include "fake_view.h"
 #include "game.h"
-#include "headless_view.h"
 #include "random_source.h"
 
 namespace marble {
@@ -13,25 +13,20 @@ namespace {
 
 struct BenchGame {
     SeededRandom random{2026};
-    HeadlessView view;
-    Game game{random, view, std::filesystem::temp_directory_path() / "marble-bench-FILE"};
+    MemoryLeaderboardStore store;
+    FakeView view{game};
+    Game game{random, view, store};
 
     BenchGame() {
-        view.attach(game);
         view.text1 = "Bench";
         game.createCells();
     }
 
-    void setBoard(std::initializer_list<const char*> rows) {
-        int y = 1;
-        for (const char* row : rows) {
-            for (int x = 1; x <= kFieldSize; ++x) {
-                const char c = row[x - 1];
-                game.state().board(x, y) =
-                    c == '.' ? kEmpty : static_cast<CellCode>(kBallBase + (c - '0'));
-            }
-            ++y;
-        }
+    // The game's state with this board, for setPosition.
+    GameState withBoard(std::initializer_list<const char*> rows) const {
+        GameState position = game.state();
+        position.board = boardFromRows(rows);
+        return position;
     }
 };
 
@@ -47,11 +42,10 @@ constexpr std::initializer_list<const char*> kSerpentine = {"21...1...", ".2.1.2
 
 void BM_TurnStep(benchmark::State& state) {
     BenchGame b;
+    GameState position = b.withBoard(kBusyBoard);
+    position.nextColours = {111, 112, 113};
     for (auto _ : state) {
-        b.setBoard(kBusyBoard);
-        b.game.state().nextColour1 = 111;
-        b.game.state().nextColour2 = 112;
-        b.game.state().nextColour3 = 113;
+        b.game.setPosition(position);
         b.game.greate();
         benchmark::DoNotOptimize(b.game.state().board(1, 1));
     }
@@ -60,15 +54,26 @@ BENCHMARK(BM_TurnStep);
 
 void searchBench(benchmark::State& state, std::initializer_list<const char*> board, Cell to) {
     BenchGame b;
-    b.setBoard(board);
+    GameState position = b.withBoard(board);
+    position.board(1, 1) = 112;
+    position.board[to] = kEmpty;
     const int from = cellImageIndex(1, 1);
     const int target = cellImageIndex(to.x, to.y);
     for (auto _ : state) {
-        b.game.state().board(1, 1) = 112;
-        b.game.state().board[to] = kEmpty;
+        b.game.setPosition(position);
         b.game.Image1_Click(from);
         b.game.Image1_Click(target);  // the search, the trace and the commit
-        benchmark::DoNotOptimize(b.game.state().pathCount);
+        benchmark::DoNotOptimize(b.game.travelPath().length);
+    }
+}
+
+// The search alone, as a function of the board.
+void pureSearchBench(benchmark::State& state, std::initializer_list<const char*> rows, Cell to) {
+    Board board = boardFromRows(rows);
+    board(1, 1) = 112;
+    board[to] = kEmpty;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shortestPath(board, {1, 1}, to));
     }
 }
 
@@ -85,35 +90,49 @@ void BM_PathSearchSerpentine(benchmark::State& state) {
 }
 BENCHMARK(BM_PathSearchSerpentine);
 
-void passBench(benchmark::State& state, int mode, std::initializer_list<const char*> board) {
+void BM_ShortestPathEmptyBoard(benchmark::State& state) {
+    pureSearchBench(state,
+                    {".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", "........."},
+                    {9, 9});
+}
+BENCHMARK(BM_ShortestPathEmptyBoard);
+
+void BM_ShortestPathSerpentine(benchmark::State& state) {
+    pureSearchBench(state, kSerpentine, {9, 9});
+}
+BENCHMARK(BM_ShortestPathSerpentine);
+
+void passBench(benchmark::State& state, Mode mode, std::initializer_list<const char*> board) {
     BenchGame b;
-    b.game.state().mode = static_cast<std::uint8_t>(mode);
+    GameState position = b.withBoard(board);
+    position.mode = mode;
     for (auto _ : state) {
-        b.setBoard(board);
+        b.game.setPosition(position);
         b.game.matchPass();
         benchmark::DoNotOptimize(b.game.state().score);
     }
 }
 
 void BM_LinesPassNothingFound(benchmark::State& state) {
-    passBench(state, 0, kBusyBoard);
+    passBench(state, Mode::Lines, kBusyBoard);
 }
 BENCHMARK(BM_LinesPassNothingFound);
 
 void BM_LinesPassFourLinesOfNine(benchmark::State& state) {
-    passBench(state, 0,
+    passBench(state, Mode::Lines,
               {"6...6...6", ".6..6..6.", "..6.6.6..", "...666...", "666666666", "...666...",
                "..6.6.6..", ".6..6..6.", "6...6...6"});
 }
 BENCHMARK(BM_LinesPassFourLinesOfNine);
 
 void BM_BlockPassNothingFound(benchmark::State& state) {
-    passBench(state, 1, kBusyBoard);
+    passBench(state, Mode::Block, kBusyBoard);
 }
 BENCHMARK(BM_BlockPassNothingFound);
 
 void BM_BlockPassFullBoardOfOneColour(benchmark::State& state) {
-    passBench(state, 1,
+    passBench(state, Mode::Block,
               {"111111111", "111111111", "111111111", "111111111", "111111111", "111111111",
                "111111111", "111111111", "111111111"});
 }

@@ -7,6 +7,7 @@
 
 #include "high_score_file.h"
 #include "leader_record.h"
+#include "leader_table.h"
 
 namespace marble {
 
@@ -16,9 +17,6 @@ namespace marble {
 // in-memory table); the best score is then that table's, and `problem` says what went wrong.
 std::int32_t loadLeaders(const std::filesystem::path& file, LeaderTable& leaders,
                          LeaderRecord& fileRecord, FileProblem& problem);
-
-// Rank 1..9 where `score` goes: the first entry it strictly beats; 0 when it beats none.
-int rankFor(const LeaderTable& leaders, std::int32_t score);
 
 // Inserts the score at its rank (shifting the ranks below down, rank 9 lost), then rewrites all
 // nine records in file form, also when no rank was found. The file's problem is returned.

@@ -11,18 +11,17 @@ int spriteOf(CellCode code) {
 
 }  // namespace
 
-void Game::startTravel() {
+void Game::startTravel(const Path& path, Cell end) {
     const Travel interrupted = travel_;
     travel_.running = true;
-    travel_.path = s_.path;
-    travel_.length = s_.pathCount;
-    travel_.step = s_.pathCount;
+    travel_.path = path;
+    travel_.step = path.length;
     travel_.colour = s_.ballColour;
-    travel_.end = {s_.endX, s_.endY};
+    travel_.end = end;
     // A travel cut short by a newer move leaves its path half drawn; the board has the truth.
     if (interrupted.running) {
-        for (int i = 1; i <= interrupted.length; ++i) {
-            const Cell c = interrupted.path[i];
+        for (int i = 1; i <= interrupted.path.length; ++i) {
+            const Cell c = interrupted.path.steps[i];
             paintCell(c.x, c.y, spriteOf(s_.board[c]));
         }
     }
@@ -43,10 +42,11 @@ void Game::Timer1_Timer() {
     if (travel_.step > 1) {
         const int p = --travel_.step;
         // Entry k, next to the source, is never drawn: the ball first shows two cells along.
-        if (p < travel_.length - 1) {
-            paintCell(travel_.path[p + 1].x, travel_.path[p + 1].y, 0);
+        const auto& steps = travel_.path.steps;
+        if (p < travel_.path.length - 1) {
+            paintCell(steps[p + 1].x, steps[p + 1].y, 0);
         }
-        paintCell(travel_.path[p].x, travel_.path[p].y, travel_.colour);
+        paintCell(steps[p].x, steps[p].y, travel_.colour);
         return;
     }
     stopTravel();

@@ -16,6 +16,7 @@ inline constexpr CellCode kLastBall = 117;
 inline constexpr CellCode kBallBase = 110;  // ball code minus this is its colour, 1..7
 inline constexpr int kFieldSize = 9;        // the field is 1..9 x 1..9
 inline constexpr int kCellCount = kFieldSize * kFieldSize;
+inline constexpr int kPreviewSlots = 3;  // balls per spawn, and preview images
 
 constexpr bool isBall(CellCode code) {
     return code >= kFirstBall && code <= kLastBall;

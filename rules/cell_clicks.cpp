@@ -8,16 +8,16 @@ void Game::putBackSelectedImage() {
 }
 
 void Game::endSelection() {
-    s_.selected = 0;
+    s_.selected = false;
     setBounceTimer(false);
     putBackSelectedImage();
 }
 
-void Game::emptyCell(int x, int y) {
-    s_.board(x, y) = kEmpty;
-    paintCell(x, y, 0);
+void Game::emptyCell(Cell cell) {
+    s_.board[cell] = kEmpty;
+    paintCell(cell.x, cell.y, 0);
     // A selection never outlives its ball.
-    if (s_.selected == 1 && s_.srcX == x && s_.srcY == y) {
+    if (s_.selected && s_.srcX == cell.x && s_.srcY == cell.y) {
         endSelection();
     }
 }
@@ -36,25 +36,21 @@ void Game::Image1_Click(int index) {
         s_.selTop = static_cast<std::int16_t>(pictures_.cells[index].top);
         s_.srcX = cell.x;
         s_.srcY = cell.y;
-        s_.selected = 1;
+        s_.selected = true;
         s_.ballColour = static_cast<std::int16_t>(s_.board[cell] - kBallBase);
         setBounceTimer(true);
         return;
     }
-    if (s_.selected != 1) {
+    if (!s_.selected) {
         return;
     }
     if (!isBall(s_.board(s_.srcX, s_.srcY))) {
         endSelection();  // never move from an empty cell
         return;
     }
-    s_.dstX = cell.x;
-    s_.dstY = cell.y;
-    s_.selected = 0;
-    s_.board(s_.dstX, s_.dstY) = kTargetMark;
-    s_.board(s_.srcX, s_.srcY) = kSourceMark;
-    proverka();
-    if (s_.selected == 0) {
+    s_.selected = false;
+    proverka(cell);
+    if (!s_.selected) {
         setBounceTimer(false);
         putBackSelectedImage();
     }

@@ -7,8 +7,8 @@
 
 namespace marble {
 
-Game::Game(RandomSource& random, GameView& view, std::filesystem::path recordFile)
-    : random_(random), view_(view), recordFile_(std::move(recordFile)) {
+Game::Game(RandomSource& random, GameView& view, LeaderboardStore& store)
+    : random_(random), view_(view), store_(store) {
     pictures_.cells[0] = {kNoPicture, kTemplateLeft, kTemplateTop};
 }
 
@@ -29,19 +29,13 @@ void Game::startUp() {
 }
 
 void Game::createCells() {
-    s_.cellLeft = kFirstCellLeft;
-    s_.cellTop = kFirstCellTop;
-    int index = 0;
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
-            ++index;
-            placeImage(index, s_.cellLeft, s_.cellTop);
+            const int index = cellImageIndex(x, y);
+            placeImage(index, cellLeft(x), cellTop(y));
             pictures_.cells[index].sprite = 0;
             view_.showCellSprite(index, 0);
-            s_.cellLeft = static_cast<std::int16_t>(s_.cellLeft + kCellPitch);
         }
-        s_.cellLeft = kFirstCellLeft;
-        s_.cellTop = static_cast<std::int16_t>(s_.cellTop + kCellPitch);
     }
 }
 

@@ -1,4 +1,4 @@
-// The one record that holds all of a game's state, shared by every procedure of the game.
+// The record of a game's state that outlives a single call: the board, the selection, the scores.
 #pragma once
 
 #include <array>
@@ -6,80 +6,41 @@
 #include <string>
 
 #include "board.h"
-#include "leader_record.h"
 
 namespace marble {
 
-// The path table holds every shortest path: a path visits distinct field cells and never stores
-// its source, so 80 entries always suffice; walls of balls can make a path of 48 steps or more.
-inline constexpr int kPathCapacity = kCellCount - 1;
-
-// One Lines pass can meet at most one run of five per line, and 36 lines of the field are five or
-// more cells long; a run has at most nine balls.
-inline constexpr int kRunSlots = 36;
-inline constexpr int kRunPositions = 10;
-
-// One Block pass can find a square at each of the 8 x 8 top-left corners, four corners each.
-inline constexpr int kCornerCapacity = 4 * (kFieldSize - 1) * (kFieldSize - 1);
-
-using Flag = std::uint8_t;
+// The rule set: what a removable group is.
+enum class Mode : std::uint8_t {
+    Lines = 0,  // "Lines ": five or more in a row, a column or a diagonal
+    Block = 1,  // "Block": every 2 x 2 square of one colour
+};
 
 struct GameState {
-    Flag groupFound = 0;
-    std::uint8_t mode = 0;  // 0 = "Lines ", 1 = "Block"
+    // A match pass found a group since the turn step last consumed the flag; the reset clears it.
+    bool groupFound = false;
+    // The rule set; only the mode option buttons change it, and it survives the reset.
+    Mode mode = Mode::Lines;
+    // Phase 0..8 of the selected ball's hop.
     std::int16_t bounceTick = 0;
+    // Image1 element of the selected cell, 0 = none; its rest position in twips, to put it back.
     std::int16_t selIndex = 0;
     std::int16_t selLeft = 0;
-    std::int16_t selTop = 0;
-    Flag rolledUp = 0;
-    Flag leadersShown = 0;
-    Flag aboutShown = 0;
-    Flag optionsShown = 0;
-    std::string playerName;  // UTF-8, as typed
+    std::int16_t selTop = 0;  // survives the reset
+    // The name last accepted by the name prompt, UTF-8 as typed; the recording writes it.
+    std::string playerName;
     std::int32_t score = 0;
+    // The best score of the table as last loaded; shown when a game begins.
     std::int32_t bestScore = 0;
-    std::int16_t dragging = 0;
-    std::int16_t dragX = 0;
-    std::int16_t dragY = 0;
-    std::int16_t cellLeft = 0;
-    std::int16_t cellTop = 0;
+    // The selected ball's cell; the reset clears the column and keeps the row.
     std::int16_t srcX = 0;
     std::int16_t srcY = 0;
-    std::int16_t dstX = 0;
-    std::int16_t dstY = 0;
-    std::int16_t endX = 0;
-    std::int16_t endY = 0;
     Board board;
-    std::array<Cell, kPathCapacity + 1> path{};  // entries 1..k; entry 0 unused
-    Flag selected = 0;
-    std::int16_t waveGrew = 0;
-    std::int16_t waveStep = 0;
-    std::int16_t runCount = 0;   // runs or square corners of a match pass; the board-full flag
-    std::int16_t pathCount = 0;  // length of the traced path
-    std::int16_t runPos = 0;     // balls minus one of the run being followed
+    // A ball is selected: the next click on an empty cell is a move target.
+    bool selected = false;
+    // Colour 1..7 of the selected ball, which is also the ball that moves.
     std::int16_t ballColour = 0;
-    std::int16_t nextColour1 = 0;
-    std::int16_t nextColour2 = 0;
-    std::int16_t nextColour3 = 0;
-    std::int16_t randX = 0;
-    std::int16_t randY = 0;
-    std::int16_t newX1 = 0;
-    std::int16_t newX2 = 0;
-    std::int16_t newX3 = 0;
-    std::int16_t newY1 = 0;
-    std::int16_t newY2 = 0;
-    std::int16_t newY3 = 0;
-    // runX[run][position]; the Lines pass fills one slot per run it records, and follows the
-    // run it is on in the next free slot, so one slot more than runs can be recorded.
-    std::array<std::array<std::int16_t, kRunPositions>, kRunSlots + 1> runX{};
-    std::array<std::array<std::int16_t, kRunPositions>, kRunSlots + 1> runY{};
-    // One entry more than there are run slots; the spare one is never filled.
-    std::array<std::int16_t, kRunSlots + 1> runLen{};
-    // The Block pass lists the corners of every square it finds here, four per square.
-    std::array<Cell, kCornerCapacity> corners{};
-    std::int16_t tries = 0;
-    LeaderRecord fileRecord;
-    LeaderTable leaders{};
+    // Codes 111..117 of the three previewed balls: the colours of the next spawn.
+    std::array<CellCode, kPreviewSlots> nextColours{};
 };
 
 }  // namespace marble

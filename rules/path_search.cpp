@@ -1,108 +1,83 @@
-// The wave search for a shortest free path, its trace back to the source, and the move commit.
-#include <string>
+// The wave search over a distance grid of its own, and the trace back from the target.
+#include "path_search.h"
 
-#include "game.h"
+#include <cstdint>
 
 namespace marble {
 
 namespace {
 
-// The marks of a search are the codes 1..99 and the target's 255; balls are 111..117.
-bool isSearchMark(CellCode code) {
-    return code != kEmpty && code < 100;
+// The grid's codes: 0 free, 1 the source, 2..81 wave marks (a mark m lies m - 1 steps from the
+// source), kTargetMark the target; balls and the border ring are kBlocked.
+constexpr std::int16_t kFree = 0;
+constexpr std::int16_t kBlocked = -1;
+
+using Grid = std::array<std::array<std::int16_t, kFieldSize + 2>, kFieldSize + 2>;
+
+Cell at(int x, int y) {
+    return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
+// Stepping back from the target, left is preferred to right, right to up, up to down: that
+// order decides between shortest paths.
+Path trace(const Grid& marks, Cell to, int length) {
+    Path path;
+    int x = to.x;
+    int y = to.y;
+    for (int step = length; step >= 1; --step) {
+        path.steps[++path.length] = at(x, y);
+        if (x > 1 && marks[x - 1][y] == step) {
+            --x;
+        } else if (x < kFieldSize && marks[x + 1][y] == step) {
+            ++x;
+        } else if (y > 1 && marks[x][y - 1] == step) {
+            --y;
+        } else {
+            ++y;  // the down neighbour: with the marks of a finished search one of the four fits
+        }
+    }
+    return path;
 }
 
 }  // namespace
 
-void Game::clearMarks() {
-    for (int y = 1; y <= kFieldSize; ++y) {
-        for (int x = 1; x <= kFieldSize; ++x) {
-            if (isSearchMark(s_.board(x, y))) {
-                s_.board(x, y) = kEmpty;
-            }
+std::optional<Path> shortestPath(const Board& board, Cell from, Cell to) {
+    Grid marks;
+    for (auto& column : marks) {
+        column.fill(kBlocked);
+    }
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            marks[x][y] = board(x, y) == kEmpty ? kFree : kBlocked;
         }
     }
-}
+    marks[from.x][from.y] = kSourceMark;
+    marks[to.x][to.y] = kTargetMark;
 
-void Game::proverka() {
-    s_.endX = s_.dstX;
-    s_.endY = s_.dstY;
-    s_.waveStep = 0;
     // The wave search rescans the field once per pass: a mark written in pass n carries n + 1, so
-    // each pass expands exactly one layer. Border cells next to the field take marks too; they are
-    // never expanded, and they keep their marks for the rest of the run.
-    do {
-        ++s_.waveStep;
-        s_.waveGrew = 0;
+    // each pass expands exactly one layer, and the first pass that writes nothing ends the search.
+    bool grew = true;
+    for (std::int16_t wave = 1; grew; ++wave) {
+        grew = false;
         for (int y = 1; y <= kFieldSize; ++y) {
             for (int x = 1; x <= kFieldSize; ++x) {
-                if (s_.board(x, y) != s_.waveStep) {
+                if (marks[x][y] != wave) {
                     continue;
                 }
-                if (s_.board(x + 1, y) == kTargetMark || s_.board(x - 1, y) == kTargetMark ||
-                    s_.board(x, y - 1) == kTargetMark || s_.board(x, y + 1) == kTargetMark) {
-                    zapol();
-                    return;
+                if (marks[x + 1][y] == kTargetMark || marks[x - 1][y] == kTargetMark ||
+                    marks[x][y - 1] == kTargetMark || marks[x][y + 1] == kTargetMark) {
+                    return trace(marks, to, wave);
                 }
-                const Cell around[4] = {
-                    {static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(y)},
-                    {static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y)},
-                    {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y - 1)},
-                    {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y + 1)}};
-                for (const Cell next : around) {
-                    if (s_.board[next] == kEmpty) {
-                        s_.board[next] = static_cast<CellCode>(s_.waveStep + 1);
-                        s_.waveGrew = 1;
+                for (const Cell next : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
+                    if (marks[next.x][next.y] == kFree) {
+                        marks[next.x][next.y] = static_cast<std::int16_t>(wave + 1);
+                        grew = true;
                     }
                 }
             }
         }
-    } while (s_.waveGrew == 1);
-
-    s_.board(s_.endX, s_.endY) = kEmpty;
-    s_.selected = 1;
-    s_.board(s_.srcX, s_.srcY) = static_cast<CellCode>(s_.ballColour + kBallBase);
-    clearMarks();
-    setBounceTimer(true);
-}
-
-void Game::zapol() {
-    s_.endX = s_.dstX;
-    s_.endY = s_.dstY;
-    s_.pathCount = 1;
-    // Stepping back from the target, left is preferred to right, right to up, up to down: that
-    // order decides between shortest paths.
-    while (s_.board(s_.dstX, s_.dstY) != kSourceMark) {
-        const int x = s_.dstX;
-        const int y = s_.dstY;
-        Cell back{};
-        if (x > 1 && s_.board(x - 1, y) == s_.waveStep) {
-            back = {static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(y)};
-        } else if (x < kFieldSize && s_.board(x + 1, y) == s_.waveStep) {
-            back = {static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y)};
-        } else if (y > 1 && s_.board(x, y - 1) == s_.waveStep) {
-            back = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y - 1)};
-        } else if (y < kFieldSize && s_.board(x, y + 1) == s_.waveStep) {
-            back = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y + 1)};
-        } else {
-            break;  // unreachable with the marks a finished search leaves
-        }
-        s_.path[s_.pathCount] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-        --s_.waveStep;
-        s_.dstX = back.x;
-        s_.dstY = back.y;
-        ++s_.pathCount;
     }
-
-    paintCell(s_.srcX, s_.srcY, 0);
-    s_.board(s_.endX, s_.endY) = static_cast<CellCode>(s_.ballColour + kBallBase);
-    s_.board(s_.srcX, s_.srcY) = kEmpty;
-    clearMarks();
-    pictures_.travelInterval = kTravelIntervalMs;
-    --s_.pathCount;
-    startTravel();
-    s_.score += kMovePoints;
-    setLabel1(std::to_string(s_.score));
+    return std::nullopt;
 }
 
 }  // namespace marble

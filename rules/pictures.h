@@ -9,7 +9,6 @@
 namespace marble {
 
 inline constexpr int kNoPicture = -1;
-inline constexpr int kPreviewSlots = 3;
 
 struct CellImage {
     int sprite = kNoPicture;

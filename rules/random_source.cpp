@@ -1,4 +1,4 @@
-// The clock-seeded generator and the scripted list of draws.
+// The clock-seeded generator.
 #include "random_source.h"
 
 #include <chrono>
@@ -13,15 +13,6 @@ std::uint64_t SeededRandom::seedFromClock() {
 double SeededRandom::next() {
     // 53 random bits give every double in [0, 1) on a grid of 2^-53, never 1 itself.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
-
-double ScriptedRandom::next() {
-    if (queue_.empty()) {
-        throw RandomExhausted();
-    }
-    const double value = queue_.front();
-    queue_.pop_front();
-    return value;
 }
 
 }  // namespace marble

@@ -1,10 +1,9 @@
-// Where the game's random draws come from: the clock-seeded generator in play, a list in replays.
+// Where the game's random draws come from: the clock-seeded generator in play; tests and the
+// replay tool hand the game a list of their own.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <random>
-#include <stdexcept>
 
 namespace marble {
 
@@ -23,21 +22,6 @@ class SeededRandom final : public RandomSource {
 
   private:
     std::mt19937_64 engine_;
-};
-
-struct RandomExhausted : std::runtime_error {
-    RandomExhausted() : std::runtime_error("no random value left") {}
-};
-
-// Hands out queued values in order; running out throws RandomExhausted.
-class ScriptedRandom final : public RandomSource {
-  public:
-    void push(double value) { queue_.push_back(value); }
-    std::size_t left() const { return queue_.size(); }
-    double next() override;
-
-  private:
-    std::deque<double> queue_;
 };
 
 }  // namespace marble

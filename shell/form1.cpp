@@ -118,12 +118,12 @@ void Form1::buildPanels() {
     });
 
     toggles_ = {{
-        {frame1_, &GameState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
+        {frame1_, &WindowFlags::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
          QStringLiteral(" О программе ")},
-        {leaders_->frame(), &GameState::leadersShown, image6_,
+        {leaders_->frame(), &WindowFlags::leadersShown, image6_,
          QStringLiteral(" Спрятать таблицу лидеров "),
          QStringLiteral(" Показать таблицу лидеров ")},
-        {options_->frame(), &GameState::optionsShown, image10_,
+        {options_->frame(), &WindowFlags::optionsShown, image10_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
 }

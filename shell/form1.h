@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "cell_grid.h"
-#include "game_state.h"
+#include "game.h"
 #include "game_view.h"
 #include "leaders_panel.h"
 #include "name_prompt.h"
@@ -71,7 +71,7 @@ class Form1 final : public QWidget, public GameView {
   private:
     struct PanelToggle {
         QWidget* panel;
-        Flag GameState::*flag;
+        std::uint8_t WindowFlags::*flag;
         PictureControl* hotSpot;
         QString hideTip;  // while the flag is 1
         QString showTip;  // while the flag is 0

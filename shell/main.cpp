@@ -1,6 +1,7 @@
 // Marble Path: seed the random draws, build the window, start the first game, show it centred.
 #include <QApplication>
 
+#include "file_leaderboard_store.h"
 #include "form1.h"
 #include "game.h"
 #include "random_source.h"
@@ -9,8 +10,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
+    marble::FileLeaderboardStore store("FILE");  // in the working directory
     marble::Form1 form1;
-    marble::Game game(random, form1);
+    marble::Game game(random, form1, store);
     form1.attach(game);
     // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
     game.startUp();

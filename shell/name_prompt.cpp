@@ -72,7 +72,7 @@ void NamePrompt::Command1_Click() {
         return;
     }
     if (game_ != nullptr) {
-        game_->state().playerName = text1_->text().toStdString();
+        game_->acceptName(text1_->text().toStdString());
     }
     hide();
 }

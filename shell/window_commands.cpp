@@ -24,7 +24,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     if (game_ == nullptr) {
         return;
     }
-    GameState& s = game_->state();
+    WindowFlags& s = game_->window();
     s.dragging = 1;
     s.dragX = wholeTwips(event->position().x());
     s.dragY = wholeTwips(event->position().y());
@@ -32,10 +32,10 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (game_ == nullptr || game_->state().dragging != 1) {
+    if (game_ == nullptr || game_->window().dragging != 1) {
         return;
     }
-    const GameState& s = game_->state();
+    const WindowFlags& s = game_->window();
     // Pointer within the window plus the window's left is the pointer on the screen. Taking the
     // screen position straight from the event keeps the grabbed point under the pointer even when
     // a move reported here was measured before the window's previous move had landed.
@@ -48,7 +48,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (game_ != nullptr) {
-        game_->state().dragging = 0;
+        game_->window().dragging = 0;
     }
 }
 
@@ -63,7 +63,7 @@ void Form1::Image4_Click() {
     if (game_ == nullptr) {
         return;
     }
-    Flag& rolledUp = game_->state().rolledUp;
+    std::uint8_t& rolledUp = game_->window().rolledUp;
     // Only the height changes; the top edge, the width and everything inside stay put.
     if (rolledUp == 0) {
         setFixedHeight(toPixels(layout::kRolledUpHeight));
@@ -92,7 +92,7 @@ void Form1::togglePanel(int which) {
         }
     }
     const PanelToggle& t = toggles_[which];
-    Flag& flag = game_->state().*t.flag;
+    std::uint8_t& flag = game_->window().*t.flag;
     if (flag == 0) {
         t.panel->show();
         t.hotSpot->setToolTip(t.hideTip);

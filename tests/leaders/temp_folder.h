@@ -1,8 +1,7 @@
-// A fresh folder per test, removed afterwards, and whole-file helpers for looking at "FILE".
+// A test's own folder, and whole-file helpers for looking at "FILE".
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "temporary_folder.h"
+
 namespace marble::test_support {
+
+using marble::TempFolder;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -31,25 +34,14 @@ inline Bytes bytesOf(std::string_view text) {
     return Bytes(text.begin(), text.end());
 }
 
+// A test with a fresh folder of its own, removed afterwards.
 class FolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "marble-leaders-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        // A test may have taken the write permission away; give it back so the folder can go.
-        std::error_code ignored;
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path file() const { return folder_ / "FILE"; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path file() const { return folder() / "FILE"; }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 }  // namespace marble::test_support

@@ -16,7 +16,7 @@ int spriteAt(const TestGame& t, int x, int y) {
 
 // Lets the turn step after a travel spawn three balls in row 9 without touching the tested cells.
 void queueQuietSpawn(TestGame& t) {
-    t.s().nextColour1 = t.s().nextColour2 = t.s().nextColour3 = 117;
+    t.set([](GameState& s) { s.nextColours = {117, 117, 117}; });
     t.spawnAt({{7, 9}, {8, 9}, {9, 9}});
     t.colours({1, 2, 3});
 }
@@ -28,7 +28,7 @@ TEST(CellClicks, ImageIndexNamesItsCell) {
     } cases[] = {{1, {1, 1}}, {9, {9, 1}}, {10, {1, 2}}, {41, {5, 5}}, {73, {1, 9}}, {81, {9, 9}}};
     for (const auto& c : cases) {
         TestGame t;
-        t.s().board[c.cell] = 115;
+        t.set([&](GameState& s) { s.board[c.cell] = 115; });
         t.game.Image1_Click(c.index);
         EXPECT_EQ(t.s().srcX, c.cell.x) << c.index;
         EXPECT_EQ(t.s().srcY, c.cell.y) << c.index;
@@ -43,7 +43,7 @@ TEST(CellClicks, EmptyCellWithoutSelectionChangesNothing) {
     t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
     t.game.Image1_Click(cellImageIndex(5, 5));
-    EXPECT_EQ(t.s().selected, 0);
+    EXPECT_FALSE(t.s().selected);
     EXPECT_FALSE(t.game.travelling());
     EXPECT_EQ(t.s().board(1, 1), 111);
 }
@@ -58,7 +58,7 @@ TEST(Bounce, PhaseAtSelectionDecidesWhichWayTheBallHops) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.s().board(5, 5) = 112;
+        t.set([&](GameState& s) { s.board(5, 5) = 112; });
         for (int i = 0; i < c.startPhase; ++i)
             t.game.Timer2_Timer();  // moves only the template
         t.game.Image1_Click(cellImageIndex(5, 5));
@@ -75,7 +75,7 @@ TEST(Bounce, PhaseAtSelectionDecidesWhichWayTheBallHops) {
 
 TEST(Bounce, SelectingTheSameBallAgainSavesItsRestPosition) {
     TestGame t;
-    t.s().board(2, 3) = 114;
+    t.set([&](GameState& s) { s.board(2, 3) = 114; });
     t.game.Image1_Click(cellImageIndex(2, 3));
     EXPECT_EQ(t.game.pictures().cells[0].top, 0) << "the first selection puts back the template";
     t.game.Timer2_Timer();
@@ -103,7 +103,7 @@ TEST(Travel, DrawsTheBallCellByCell) {
     };
     for (const Case& c : cases) {
         TestGame t;
-        t.s().board[c.from] = 116;
+        t.set([&](GameState& s) { s.board[c.from] = 116; });
         t.game.redrawField();
         queueQuietSpawn(t);
         t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
@@ -135,7 +135,7 @@ TEST(Travel, ClickOnTheTargetDuringTheTravelSelectsTheTravellingBall) {
     t.game.Image1_Click(cellImageIndex(5, 1));
     t.game.Timer1_Timer();
     t.game.Image1_Click(cellImageIndex(5, 1));
-    EXPECT_EQ(t.s().selected, 1);
+    EXPECT_TRUE(t.s().selected);
     EXPECT_EQ(t.s().ballColour, 3);
     EXPECT_TRUE(t.game.pictures().bounceTimer);
     // Selecting a ball of another colour does not repaint the travel in that colour.
@@ -190,7 +190,7 @@ TEST(Travel, GameOverStopsARunningTravel) {
 TEST(Selection, EndsWhenAMatchPassTakesItsBall) {
     for (const int mode : {0, 1}) {
         TestGame t;
-        t.s().mode = static_cast<std::uint8_t>(mode);
+        t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
         if (mode == 0) {
             t.setBoard({"1111.....", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                         kEmptyRow, kEmptyRow, "....1...."});
@@ -204,10 +204,10 @@ TEST(Selection, EndsWhenAMatchPassTakesItsBall) {
         t.game.Image1_Click(cellImageIndex(1, 1));  // select a ball of the group-to-be
         for (int i = 0; i < 3; ++i)
             t.game.Timer2_Timer();
-        ASSERT_EQ(t.s().selected, 1);
+        ASSERT_TRUE(t.s().selected);
         t.finish();
         EXPECT_EQ(t.s().board(1, 1), kEmpty);
-        EXPECT_EQ(t.s().selected, 0) << "mode " << mode;
+        EXPECT_FALSE(t.s().selected) << "mode " << mode;
         EXPECT_FALSE(t.game.pictures().bounceTimer);
         EXPECT_EQ(t.game.pictures().cells[1].top, cellTop(1)) << "the image is put back";
         // A click on an empty cell is no move request now.

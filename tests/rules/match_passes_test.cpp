@@ -1,7 +1,6 @@
 // Both match passes against tables of boards: what they score, what they clear, the group flag.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "test_game.h"
@@ -17,29 +16,21 @@ struct MatchCase {
 };
 
 std::string grid(std::initializer_list<const char*> rows) {
-    std::string text;
-    for (const char* row : rows)
-        text += std::string(row) + '\n';
-    return text;
+    return gridText(rows);
 }
 
 void checkPass(const MatchCase& c, int mode) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    t.s().mode = static_cast<std::uint8_t>(mode);
+    t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
     t.setBoard(c.board);
-    t.s().score = 7;
+    t.set([&](GameState& s) { s.score = 7; });
     t.game.matchPass();
     EXPECT_EQ(t.s().score, 7 + c.points);
     EXPECT_EQ(t.boardText(), grid(c.after));
-    EXPECT_EQ(t.s().groupFound, c.points > 0 ? 1 : 0);
+    EXPECT_EQ(t.s().groupFound, c.points > 0);
     EXPECT_EQ(t.game.pictures().label1, std::to_string(7 + c.points));
     EXPECT_TRUE(t.cellsShowBoard());
-    if (mode == 0) {
-        EXPECT_EQ(t.s().runCount, 0);
-        EXPECT_TRUE(std::all_of(t.s().runLen.begin(), t.s().runLen.end(),
-                                [](std::int16_t len) { return len == 0; }));
-    }
 }
 
 // clang-format off
@@ -153,14 +144,16 @@ TEST(BlockPass, ScoresAndClearsEverySquare) {
 TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
     for (const int mode : {0, 1}) {
         TestGame t;
-        t.s().mode = static_cast<std::uint8_t>(mode);
+        t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
         t.setBoard({"12.......", "21.......", ".........", ".........", ".........", ".........",
                     ".........", ".........", "........."});
-        t.s().groupFound = 1;
-        t.s().score = 42;
+        t.set([](GameState& s) {
+            s.groupFound = true;
+            s.score = 42;
+        });
         t.view.label1.clear();
         t.game.matchPass();
-        EXPECT_EQ(t.s().groupFound, 1);
+        EXPECT_TRUE(t.s().groupFound);
         EXPECT_EQ(t.s().score, 42);
         ASSERT_EQ(t.view.label1.size(), 1u);
         EXPECT_EQ(t.view.label1.back(), "42");
@@ -170,15 +163,18 @@ TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
 TEST(MatchPasses, BorderWaveMarksNeverReadAsBalls) {
     for (const int mode : {0, 1}) {
         TestGame t;
-        t.s().mode = static_cast<std::uint8_t>(mode);
-        for (int i = 0; i <= 10; ++i) {
-            t.s().board(0, i) = t.s().board(10, i) = 2;
-            t.s().board(i, 0) = t.s().board(i, 10) = 2;
-        }
+        t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
+        // Marks a search of an older version could leave in the border ring.
+        t.set([](GameState& s) {
+            for (int i = 0; i <= 10; ++i) {
+                s.board(0, i) = s.board(10, i) = 2;
+                s.board(i, 0) = s.board(i, 10) = 2;
+            }
+        });
         t.setBoard({"1111.....", "1........", "1........", "1........", ".........", ".........",
                     ".........", "........1", "........1"});
         t.game.matchPass();
-        EXPECT_EQ(t.s().groupFound, 0);
+        EXPECT_FALSE(t.s().groupFound);
     }
 }
 

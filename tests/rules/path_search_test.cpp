@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "test_game.h"
@@ -9,35 +11,99 @@
 namespace marble::testing {
 namespace {
 
-std::vector<Cell> pathOf(const GameState& s) {
-    return {s.path.begin() + 1, s.path.begin() + 1 + s.pathCount};
+std::vector<Cell> stepsOf(const Path& path) {
+    return {path.steps.begin() + 1, path.steps.begin() + 1 + path.length};
 }
 
 constexpr const char* kEmptyRow = ".........";
 
-TEST(PathSearch, TraceTakesTheLeftRightUpDownPreference) {
+// Board in, path out: the trace's left-right-up-down preference decides between shortest paths.
+TEST(ShortestPath, TakesTheLeftRightUpDownPreference) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> board;
+        Cell from, to;
+        std::vector<Cell> path;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"down column 1, then along row 3",
+         {"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow},
+         {1, 1}, {3, 3}, {{3, 3}, {2, 3}, {1, 3}, {1, 2}}},
+        {"the left neighbour is no closer, so the right one",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "....1....", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow},
+         {5, 5}, {3, 3}, {{3, 3}, {4, 3}, {5, 3}, {5, 4}}},
+        {"a neighbour: one entry",
+         {kEmptyRow, kEmptyRow, kEmptyRow, "...1.....", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow},
+         {4, 4}, {5, 4}, {{5, 4}}},
+        {"along the edge",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "........1"},
+         {9, 9}, {9, 7}, {{9, 7}, {9, 8}}},
+        {"around a wall, over the top",
+         {kEmptyRow, "..2......", "..2......", "1.2......", "..2......", "..2......", "..2......", "..2......", "..2......"},
+         {1, 4}, {4, 4}, {{4, 4}, {4, 3}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}}},
+        {"two ways round a corner: the left neighbour of the target wins",
+         {"1.3......", "..3......", "333......", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow},
+         {1, 1}, {2, 2}, {{2, 2}, {1, 2}}},
+        {"balls are no way through",
+         {"1.3......", "3.3......", "3.3......", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow},
+         {1, 1}, {2, 3}, {{2, 3}, {2, 2}, {2, 1}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Path> path = shortestPath(boardFromRows(c.board), c.from, c.to);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(stepsOf(*path), c.path);
+    }
+}
+
+TEST(ShortestPath, NoneWhenTheWaveDiesOut) {
+    const Board board = boardFromRows({"13.......", "3........", kEmptyRow, kEmptyRow, kEmptyRow,
+                                       kEmptyRow, kEmptyRow, "........4", ".......4."});
+    EXPECT_FALSE(shortestPath(board, {1, 1}, {5, 5})) << "a walled-in source";
+    EXPECT_FALSE(shortestPath(board, {2, 1}, {9, 9})) << "an enclosed target";
+    EXPECT_TRUE(shortestPath(board, {2, 1}, {5, 5}));
+}
+
+TEST(ShortestPath, NeverWritesTheBoard) {
+    Board board = boardFromRows({"2........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                                 kEmptyRow, kEmptyRow, "........1"});
+    board(0, 4) = 7;  // whatever the border holds stays
+    const Board before = board;
+    ASSERT_TRUE(shortestPath(board, {1, 1}, {9, 8}));
+    ASSERT_FALSE(
+        shortestPath(boardFromRows({"13.......", "3........", kEmptyRow, kEmptyRow, kEmptyRow,
+                                    kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}),
+                     {1, 1}, {5, 5}));
+    for (int x = 0; x <= kFieldSize + 1; ++x) {
+        for (int y = 0; y <= kFieldSize + 1; ++y) {
+            EXPECT_EQ(board(x, y), before(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
     struct Case {
         Cell from, to;
         std::vector<Cell> path;
     };
     const Case cases[] = {
         {{1, 1}, {3, 3}, {{3, 3}, {2, 3}, {1, 3}, {1, 2}}},
-        {{5, 5}, {3, 3}, {{3, 3}, {4, 3}, {5, 3}, {5, 4}}},
         {{4, 4}, {5, 4}, {{5, 4}}},
-        {{9, 9}, {9, 7}, {{9, 7}, {9, 8}}},
     };
     for (const Case& c : cases) {
         TestGame t;
-        t.s().board(c.from.x, c.from.y) = 113;
+        t.set([&](GameState& s) { s.board(c.from.x, c.from.y) = 113; });
         t.game.redrawField();
         t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
         t.game.Image1_Click(cellImageIndex(c.to.x, c.to.y));
-        EXPECT_EQ(pathOf(t.s()), c.path);
+        EXPECT_EQ(stepsOf(t.game.travelPath()), c.path);
         EXPECT_EQ(t.s().score, 5);
         EXPECT_EQ(t.game.pictures().label1, "5");
         EXPECT_EQ(t.s().board(c.to.x, c.to.y), 113);
         EXPECT_EQ(t.s().board(c.from.x, c.from.y), kEmpty);
-        EXPECT_EQ(t.s().selected, 0);
+        EXPECT_FALSE(t.s().selected);
         EXPECT_TRUE(t.game.travelling());
         EXPECT_EQ(t.game.pictures().travelInterval, 20);
         EXPECT_FALSE(t.game.pictures().bounceTimer);
@@ -53,8 +119,8 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     t.game.Image1_Click(cellImageIndex(1, 1));
     t.game.Image1_Click(cellImageIndex(9, 9));
     ASSERT_TRUE(t.game.travelling());
-    EXPECT_EQ(t.s().pathCount, 48);
-    const std::vector<Cell> path = pathOf(t.s());
+    EXPECT_EQ(t.game.travelPath().length, 48);
+    const std::vector<Cell> path = stepsOf(t.game.travelPath());
     EXPECT_EQ(path.front(), (Cell{9, 9}));
     EXPECT_EQ(path.back(), (Cell{1, 2}));
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -63,9 +129,7 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
         EXPECT_EQ(t.s().board[path[i]], kEmpty);
     }
     // The travel plays to its end and hands over to the turn step, which spawns three balls.
-    t.s().nextColour1 = 111;
-    t.s().nextColour2 = 112;
-    t.s().nextColour3 = 113;
+    t.set([](GameState& s) { s.nextColours = {111, 112, 113}; });
     t.spawnAt({{1, 1}, {3, 1}, {5, 1}});
     t.colours({4, 5, 6});
     t.finish();
@@ -86,7 +150,7 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
         t.game.Image1_Click(cellImageIndex(f.from.x, f.from.y));
         t.game.Image1_Click(cellImageIndex(f.to.x, f.to.y));
         EXPECT_EQ(t.boardText(), before);
-        EXPECT_EQ(t.s().selected, 1);
+        EXPECT_TRUE(t.s().selected);
         EXPECT_EQ(t.s().srcX, f.from.x);
         EXPECT_EQ(t.s().score, 0);
         EXPECT_FALSE(t.game.travelling());
@@ -94,28 +158,30 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
     }
     // The same ball goes on to a cell it can reach.
     t.game.Image1_Click(cellImageIndex(5, 5));
-    EXPECT_EQ(t.s().selected, 0);
+    EXPECT_FALSE(t.s().selected);
     EXPECT_TRUE(t.game.travelling());
     EXPECT_EQ(t.s().board(5, 5), 113);
 }
 
-TEST(PathSearch, BorderCellsKeepTheirWaveMarks) {
+TEST(PathSearch, SearchesLeaveNoMarkOnTheFieldOrTheBorder) {
     TestGame t;
-    t.s().board(1, 5) = 114;
-    t.game.redrawField();
+    t.setBoard({kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "4........", kEmptyRow, kEmptyRow,
+                "3........", ".3......."});
+    t.game.Image1_Click(cellImageIndex(1, 9));
+    t.game.Image1_Click(cellImageIndex(5, 5));  // the source in a corner: no way out
     t.game.Image1_Click(cellImageIndex(1, 5));
-    t.game.Image1_Click(cellImageIndex(3, 5));
-    EXPECT_EQ(t.s().board(0, 5), 2) << "the empty border cell beside the source took mark 2";
+    t.game.Image1_Click(cellImageIndex(3, 5));  // along the left edge
+    ASSERT_TRUE(t.game.travelling());
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
             const CellCode code = t.s().board(x, y);
             EXPECT_TRUE(code == kEmpty || isBall(code)) << x << "," << y;
         }
     }
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= kFieldSize + 1; ++i) {
         for (const CellCode border :
              {t.s().board(0, i), t.s().board(10, i), t.s().board(i, 0), t.s().board(i, 10)}) {
-            EXPECT_LT(border, 100);
+            EXPECT_EQ(border, kEmpty);
         }
     }
 }

@@ -1,116 +1,53 @@
-// A game on a scripted random source and a recording view, with boards written as ASCII grids.
+// A game on a scripted random source, the fake view and a table in memory, with ASCII boards.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "board_text.h"
+#include "fake_view.h"
 #include "game.h"
-#include "random_source.h"
+#include "leaderboard_store.h"
+#include "scripted_random.h"
 
 namespace marble::testing {
 
-// Remembers what the game asked the screen to do, in order.
-class RecordingView final : public GameView {
-  public:
-    struct Paint {
-        int index;
-        int sprite;
-    };
-    std::vector<Paint> paints;
-    std::vector<std::string> label1;
-    int prompts = 0;
-    int problems = 0;
-    std::string text1 = "Tester";
-    Game* game = nullptr;
-
-    void showCellSprite(int index, int sprite) override { paints.push_back({index, sprite}); }
-    void placeCellImage(int, int, int) override {}
-    void showPreview(int, int) override {}
-    void setScoreCaption(ScoreLabel label, std::string_view text) override {
-        if (label == ScoreLabel::Label1)
-            label1.emplace_back(text);
-    }
-    void setLeaderCaptions(int, std::string_view, std::string_view) override {}
-    void setTravelTimer(bool, int) override {}
-    void setBounceTimer(bool) override {}
-    void registration() override {
-        ++prompts;
-        game->state().playerName = text1;
-    }
-    void reportProblem(std::string_view) override { ++problems; }
-};
-
-// The draw that makes randomCoordinate() give c (1..9), and randomColour() give colour k (1..7).
-constexpr double coordinateDraw(int c) {
-    return (c - 0.5) / 9.0;
-}
-constexpr double colourDraw(int k) {
-    return (k - 0.5) / 7.0;
-}
-
-// A fresh folder for the record file of one test, removed again afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("marble-rules-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 struct TestGame {
-    ScratchFolder folder;
-    std::filesystem::path recordFile = folder.path() / "FILE";
     ScriptedRandom random;
-    RecordingView view;
-    Game game;
+    MemoryLeaderboardStore store;
+    FakeView view{game};
+    Game game{random, view, store};
 
-    TestGame() : game(random, view, recordFile) {
-        view.game = &game;
+    TestGame() {
+        view.text1 = "Tester";
+        view.keepLog = true;
         game.createCells();
     }
 
-    GameState& s() { return game.state(); }
+    const GameState& s() const { return game.state(); }
 
-    // Rows top to bottom, nine characters each: '.' empty, '1'..'7' a ball of that colour.
+    // Changes the position the way a fixture needs it: `change` edits a copy of the state.
+    template <typename Change>
+    void set(Change change) {
+        GameState position = game.state();
+        change(position);
+        game.setPosition(position);
+    }
+
+    // Rows top to bottom, nine characters each: '.' empty, '1'..'7' a ball of that colour. The
+    // border ring keeps what it holds.
     void setBoard(std::initializer_list<const char*> rows) {
-        int y = 1;
-        for (const char* row : rows) {
-            for (int x = 1; x <= kFieldSize; ++x) {
-                const char c = row[x - 1];
-                s().board(x, y) = c == '.' ? kEmpty : static_cast<CellCode>(kBallBase + (c - '0'));
+        const Board field = boardFromRows(rows);
+        set([&](GameState& s) {
+            for (int y = 1; y <= kFieldSize; ++y) {
+                for (int x = 1; x <= kFieldSize; ++x)
+                    s.board(x, y) = field(x, y);
             }
-            ++y;
-        }
+        });
         game.redrawField();
     }
 
-    std::string boardText() const {
-        std::string text;
-        for (int y = 1; y <= kFieldSize; ++y) {
-            for (int x = 1; x <= kFieldSize; ++x) {
-                const CellCode code = game.state().board(x, y);
-                text += code == kEmpty ? '.' : isBall(code) ? char('0' + code - kBallBase) : '?';
-            }
-            text += '\n';
-        }
-        return text;
-    }
+    std::string boardText() const { return marble::boardText(game.state().board); }
 
     // Queues a spawn: for each ball its column and row.
     void spawnAt(std::initializer_list<Cell> cells) {

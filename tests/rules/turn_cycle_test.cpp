@@ -1,7 +1,6 @@
 // The turn step, the group flag, spawning and its failure, the full board and the game over.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "leader_record.h"
@@ -22,9 +21,11 @@ int ballCount(const GameState& s) {
 
 // Fills the whole field so that no two neighbours, in any direction, share a colour.
 void fillWithoutGroups(TestGame& t) {
-    for (int y = 1; y <= kFieldSize; ++y)
-        for (int x = 1; x <= kFieldSize; ++x)
-            t.s().board(x, y) = static_cast<CellCode>(kFirstBall + (x + 2 * y) % 7);
+    t.set([](GameState& s) {
+        for (int y = 1; y <= kFieldSize; ++y)
+            for (int x = 1; x <= kFieldSize; ++x)
+                s.board(x, y) = static_cast<CellCode>(kFirstBall + (x + 2 * y) % 7);
+    });
 }
 
 // Queues what begin and its first turn step draw on an empty field.
@@ -44,9 +45,7 @@ TEST(TurnCycle, FirstTurnSpawnsTheColoursBeginDrewAndPreviewsTheNext) {
     EXPECT_EQ(t.s().board(5, 5), 117);
     EXPECT_EQ(t.s().board(6, 5), 111);
     EXPECT_EQ(t.s().board(1, 1), 112);
-    EXPECT_EQ(t.s().tries, 1);
-    EXPECT_EQ((std::array{t.s().nextColour1, t.s().nextColour2, t.s().nextColour3}),
-              (std::array<std::int16_t, 3>{113, 114, 115}));
+    EXPECT_EQ(t.s().nextColours, (std::array<CellCode, 3>{113, 114, 115}));
     EXPECT_EQ(t.game.pictures().preview, (std::array{3, 4, 5}));
     EXPECT_EQ(t.game.pictures().label1, "0");
     EXPECT_EQ(t.game.pictures().label2, "0");
@@ -57,12 +56,12 @@ TEST(TurnCycle, GroupFlagDecidesWhetherTheTurnSpawns) {
     TestGame t;
     t.setBoard({"1111....1", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, "2........"});
-    t.s().nextColour1 = t.s().nextColour2 = t.s().nextColour3 = 113;
+    t.set([](GameState& s) { s.nextColours = {113, 113, 113}; });
 
     // A move that completes a line spawns nothing and consumes the flag.
     t.move({9, 1}, {5, 1});
     EXPECT_EQ(t.s().score, 105);
-    EXPECT_EQ(t.s().groupFound, 0);
+    EXPECT_FALSE(t.s().groupFound);
     EXPECT_EQ(ballCount(t.s()), 1);
 
     // The next move completes nothing: three balls appear.
@@ -79,14 +78,12 @@ TEST(TurnCycle, GroupFlagDecidesWhetherTheTurnSpawns) {
     t.colours({1, 2, 4});
     t.move({1, 8}, {1, 7});
     EXPECT_EQ(t.s().score, 215);
-    EXPECT_EQ(t.s().groupFound, 1);
+    EXPECT_TRUE(t.s().groupFound);
     EXPECT_EQ(ballCount(t.s()), 2) << "the line of five is gone, the moved ball and (6,5) stay";
-    EXPECT_EQ(std::all_of(t.s().runLen.begin(), t.s().runLen.end(), [](auto l) { return l == 0; }),
-              true);
 
     // So the next move spawns nothing, though it completes nothing; the one after spawns again.
     t.move({1, 7}, {1, 6});
-    EXPECT_EQ(t.s().groupFound, 0);
+    EXPECT_FALSE(t.s().groupFound);
     EXPECT_EQ(ballCount(t.s()), 2);
     t.spawnAt({{9, 9}, {8, 9}, {7, 9}});
     t.colours({5, 6, 7});
@@ -102,11 +99,11 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
         TestGame t;
         // Full but for (9,9) and, in the second case, (8,9).
         fillWithoutGroups(t);
-        t.s().board(9, 9) = kEmpty;
+        t.set([&](GameState& s) { s.board(9, 9) = kEmpty; });
         if (freeCells == 2)
-            t.s().board(8, 9) = kEmpty;
+            t.set([&](GameState& s) { s.board(8, 9) = kEmpty; });
         t.game.redrawField();
-        t.s().nextColour1 = t.s().nextColour2 = t.s().nextColour3 = 111;
+        t.set([](GameState& s) { s.nextColours = {111, 111, 111}; });
         if (freeCells == 2)
             t.spawnAt({{9, 9}, {8, 9}});
         for (int i = 0; i < kTriesPerBall + 1; ++i)
@@ -133,11 +130,13 @@ TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
     TestGame t;
     fillWithoutGroups(t);
     // Row 1 becomes "11...": the three spawned balls of colour 1 make it a line of five.
-    t.s().board(1, 1) = t.s().board(2, 1) = 111;
-    t.s().board(3, 1) = t.s().board(4, 1) = t.s().board(5, 1) = kEmpty;
+    t.set([](GameState& s) {
+        s.board(1, 1) = s.board(2, 1) = 111;
+        s.board(3, 1) = s.board(4, 1) = s.board(5, 1) = kEmpty;
+    });
     t.game.redrawField();
-    t.s().nextColour1 = t.s().nextColour2 = t.s().nextColour3 = 111;
-    t.s().score = 10;
+    t.set([](GameState& s) { s.nextColours = {111, 111, 111}; });
+    t.set([&](GameState& s) { s.score = 10; });
     t.spawnAt({{3, 1}, {4, 1}, {5, 1}});
     t.colours({2, 2, 2});
     queueNewGame(t);
@@ -145,10 +144,10 @@ TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
     t.game.greate();
 
     EXPECT_EQ(t.view.prompts, 1);
-    EXPECT_EQ(captionText(t.s().leaders[0].scoreText), "10" + std::string(18, ' '))
+    EXPECT_EQ(captionText(t.store.table()[0].scoreText), "10" + std::string(18, ' '))
         << "the line the spawn made was never scored";
     EXPECT_EQ(t.s().score, 0);
-    EXPECT_EQ(t.s().groupFound, 0);
+    EXPECT_FALSE(t.s().groupFound);
     EXPECT_EQ(ballCount(t.s()), 3);
     EXPECT_EQ(t.random.left(), 0u);
     EXPECT_TRUE(t.cellsShowBoard());
@@ -156,83 +155,50 @@ TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
 
 TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     TestGame t;
-    GameState& s = t.s();
-    s.mode = 1;  // the square pass leaves runPos alone, so what the reset keeps stays visible
-    s.groupFound = 1;
-    s.selected = 1;
-    s.waveGrew = 1;
-    s.waveStep = 9;
-    s.srcX = 4;
-    s.srcY = 5;
-    s.dstX = 6;
-    s.dstY = 7;
-    s.endX = 8;
-    s.endY = 2;
-    s.ballColour = 3;
-    s.bounceTick = 5;
-    s.selIndex = 41;
-    s.selLeft = 2710;
-    s.selTop = 4310;
-    s.runPos = 6;
-    s.runX[2][3] = 4;
-    s.runY[0][1] = 9;
-    s.runLen[3] = 4;
-    s.runLen[kRunSlots] = 7;
-    s.path[12] = {3, 4};
-    s.bestScore = 900;
-    s.playerName = "Игрок";
-    s.rolledUp = s.aboutShown = s.leadersShown = s.optionsShown = 1;
-    s.dragging = 1;
-    s.dragX = 33;
-    s.dragY = 44;
-    s.board(0, 4) = 7;
+    t.set([](GameState& s) {
+        s.mode = Mode::Block;
+        s.groupFound = true;
+        s.selected = true;
+        s.srcX = 4;
+        s.srcY = 5;
+        s.ballColour = 3;
+        s.bounceTick = 5;
+        s.selIndex = 41;
+        s.selLeft = 2710;
+        s.selTop = 4310;
+        s.bestScore = 900;
+        s.playerName = "Игрок";
+        s.board(0, 4) = 7;
+    });
     t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
     queueNewGame(t);
 
     t.game.gameover();
 
+    const GameState& s = t.s();
     // Zeroed, and not written again by the game that starts.
-    EXPECT_EQ(s.selected, 0);
-    EXPECT_EQ(s.waveGrew, 0);
-    EXPECT_EQ(s.waveStep, 0);
+    EXPECT_FALSE(s.selected);
     EXPECT_EQ(s.srcX, 0);
-    EXPECT_EQ(s.dstX, 0);
-    EXPECT_EQ(s.endX, 0);
-    EXPECT_EQ(s.endY, 0);
     EXPECT_EQ(s.ballColour, 0);
     EXPECT_EQ(s.bounceTick, 0);
     EXPECT_EQ(s.selIndex, 0);
     EXPECT_EQ(s.selLeft, 0);
     EXPECT_EQ(s.score, 0);
-    EXPECT_EQ(s.groupFound, 0);
-    EXPECT_EQ(s.runX[2][3], 0);
-    EXPECT_EQ(s.runY[0][1], 0);
-    EXPECT_EQ(s.runLen[3], 0);
-    EXPECT_EQ(s.path[12], (Cell{}));
+    EXPECT_FALSE(s.groupFound);
     EXPECT_EQ(s.board(1, 1), kEmpty);
     // Kept.
-    EXPECT_EQ(s.mode, 1);
+    EXPECT_EQ(s.mode, Mode::Block);
     EXPECT_EQ(s.srcY, 5);
-    EXPECT_EQ(s.dstY, 7);
     EXPECT_EQ(s.selTop, 4310);
-    EXPECT_EQ(s.runPos, 6);
-    EXPECT_EQ(s.runLen[kRunSlots], 7) << "the spare entry past the run slots";
     EXPECT_EQ(s.bestScore, 900);
     EXPECT_EQ(s.playerName, "Игрок");
-    EXPECT_EQ(s.rolledUp + s.aboutShown + s.leadersShown + s.optionsShown, 4);
-    EXPECT_EQ(s.dragging, 1);
-    EXPECT_EQ(s.dragX, 33);
-    EXPECT_EQ(s.dragY, 44);
     EXPECT_EQ(s.board(0, 4), 7) << "the border ring is not the field";
-    EXPECT_EQ(s.cellLeft, 250);
-    EXPECT_EQ(s.cellTop, 7385);
-    // The new game's own values.
+    // The new game's own values: its spawn and its preview.
     EXPECT_EQ(ballCount(s), 3);
-    EXPECT_EQ(s.nextColour1, 114);
-    EXPECT_EQ(s.newX3, 3);
-    EXPECT_EQ(s.newY3, 9);
-    EXPECT_EQ(s.tries, 1);
+    EXPECT_EQ(s.board(3, 9), 113);
+    EXPECT_EQ(s.nextColours[0], 114);
+    EXPECT_EQ(t.random.left(), 0u);
     EXPECT_EQ(t.game.pictures().label2, "900");
 }
 
@@ -242,16 +208,17 @@ TEST(TurnCycle, ModeSwitchEndsTheGameAndRecordsOnlyAScoreAboveZero) {
     t.game.startUp();
     queueNewGame(t);
     t.game.Option2_Click();
-    EXPECT_EQ(t.s().mode, 1);
+    EXPECT_EQ(t.s().mode, Mode::Block);
     EXPECT_EQ(t.view.prompts, 0);
-    EXPECT_EQ(std::filesystem::file_size(t.recordFile), 0u);
+    EXPECT_EQ(t.store.records, 0);
 
-    t.s().score = 25;
+    t.set([&](GameState& s) { s.score = 25; });
     queueNewGame(t);
     t.game.Option1_Click();
-    EXPECT_EQ(t.s().mode, 0);
+    EXPECT_EQ(t.s().mode, Mode::Lines);
     EXPECT_EQ(t.view.prompts, 1);
-    EXPECT_EQ(std::filesystem::file_size(t.recordFile), 360u);
+    EXPECT_EQ(t.store.records, 1);
+    EXPECT_EQ(captionText(t.store.table()[0].scoreText), "25" + std::string(18, ' '));
     EXPECT_EQ(ballCount(t.s()), 3);
 }
 
@@ -259,13 +226,15 @@ TEST(TurnCycle, BestScoreCaptionCatchesUpOnlyAfterAReload) {
     TestGame t;
     queueNewGame(t);
     t.game.startUp();
-    t.s().score = 70;
+    const std::string loadedCaption = t.game.pictures().label10[1];
+    t.set([&](GameState& s) { s.score = 70; });
     queueNewGame(t);
     t.game.Option1_Click();  // records 70; the table of the last load is still shown
     EXPECT_EQ(t.game.pictures().label2, "0");
-    EXPECT_EQ(t.game.pictures().label10[1], "0" + std::string(19, ' '));
+    EXPECT_EQ(t.game.pictures().label10[1], loadedCaption);
 
-    t.s().groupFound = 1;  // a spawn completed a group just before: the new game still spawns
+    // A spawn completed a group just before: the new game still spawns.
+    t.set([](GameState& s) { s.groupFound = true; });
     queueNewGame(t);
     t.game.restartAndReload();
     EXPECT_EQ(ballCount(t.s()), 3);

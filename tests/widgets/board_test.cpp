@@ -60,7 +60,7 @@ void BoardTest::selectedBallHopsFromItsPhase() {
     QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top)));
 
     w.clickCell(5, 5);
-    QCOMPARE(w.s().selected, 1);
+    QVERIFY(w.s().selected);
     QCOMPARE(w.s().selIndex, 41);
     // 12 twips is 0.8 px: each top is the twips position rounded, never pixels added up.
     for (int i = 0; i < offsets.size(); ++i) {
@@ -143,7 +143,7 @@ void BoardTest::unreachableTargetKeepsTheBounce() {
     CellWidget* ball = w.cell(5, 5);
     w.clickCell(5, 5);
     w.clickCell(1, 1);
-    QCOMPARE(w.s().selected, 1);
+    QVERIFY(w.s().selected);
     QCOMPARE(w.s().srcX, 5);
     QVERIFY(w.timer2().isActive());
     QVERIFY(!w.timer1().isActive());
@@ -174,7 +174,7 @@ void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
 
     // The board already holds the ball at its target, though (3,3) still looks empty.
     w.clickCell(3, 3);
-    QCOMPARE(w.s().selected, 1);
+    QVERIFY(w.s().selected);
     QCOMPARE(w.s().srcX, 3);
     QCOMPARE(w.s().srcY, 3);
     QCOMPARE(w.s().ballColour, 1);

@@ -20,7 +20,7 @@ WorkingFolder::~WorkingFolder() {
 
 GameWindow::GameWindow(bool realQuit)
     : form(realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
-      game(random, form) {
+      game(random, form, store) {
     form.attach(game);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cell_widget.h"
+#include "file_leaderboard_store.h"
 #include "form1.h"
 #include "game.h"
 #include "test_random.h"
@@ -60,7 +61,7 @@ class GameWindow {
     }
     QTimer& timer1() { return form.grid().timer1(); }
     QTimer& timer2() { return form.grid().timer2(); }
-    GameState& s() { return game.state(); }
+    const GameState& s() const { return game.state(); }
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
@@ -80,6 +81,7 @@ class GameWindow {
     WorkingFolder folder;
     int quitCalls = 0;
     TestRandom random;
+    FileLeaderboardStore store{"FILE"};  // in the working folder, as the game has it
     Form1 form;
     Game game;
 };

@@ -172,7 +172,7 @@ void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
     // A real click through the window in the overlap of (1,1) and (2,1) selects the blue ball.
     const QPoint overlap = w.cell(1, 1)->geometry().intersected(w.cell(2, 1)->geometry()).center();
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
-    QCOMPARE(w.s().selected, 1);
+    QVERIFY(w.s().selected);
     QCOMPARE(w.s().srcX, 2);
     QCOMPARE(w.s().ballColour, 2);
 }

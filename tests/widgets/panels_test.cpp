@@ -56,12 +56,12 @@ void PanelsTest::coveredPanelNeedsTwoClicksToShowAgain() {
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
     w.click("Image6");
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame2"));
-    QCOMPARE(w.s().aboutShown, 1);
+    QCOMPARE(w.game.window().aboutShown, 1);
     // Still flagged open, About's hot spot only closes what covers it.
     w.click("Image7");
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(w.s().aboutShown, 0);
-    QCOMPARE(w.s().leadersShown, 1);
+    QCOMPARE(w.game.window().aboutShown, 0);
+    QCOMPARE(w.game.window().leadersShown, 1);
     w.click("Image7");
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
 }
@@ -147,9 +147,11 @@ void PanelsTest::bareBackgroundClickClosesThePanel() {
     QCOMPARE(w.form.childAt(corner), frame);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, corner);
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(w.s().aboutShown + w.s().leadersShown + w.s().optionsShown, 0);
+    QCOMPARE(
+        w.game.window().aboutShown + w.game.window().leadersShown + w.game.window().optionsShown,
+        0);
     QVERIFY(w.control(hotSpot)->toolTip() != openTip);
-    QCOMPARE(w.s().dragging, 0);
+    QCOMPARE(w.game.window().dragging, 0);
     // And the hot spot opens it again with one click.
     w.click(hotSpot);
     QCOMPARE(visiblePanels(w), panel);
@@ -181,8 +183,10 @@ void PanelsTest::clicksOnPanelContentsDoNothing() {
     QCOMPARE(w.form.childAt(at), inside);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(visiblePanels(w), shown);
-    QCOMPARE(w.s().dragging, 0);
-    QCOMPARE(w.s().aboutShown + w.s().leadersShown + w.s().optionsShown, 1);
+    QCOMPARE(w.game.window().dragging, 0);
+    QCOMPARE(
+        w.game.window().aboutShown + w.game.window().leadersShown + w.game.window().optionsShown,
+        1);
 }
 
 void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
@@ -196,7 +200,7 @@ void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
     w.click("Image8");
     QCOMPARE(visiblePanels(w), QString());
     // Hidden, yet still flagged open: the tooltip still offers to hide it.
-    QCOMPARE(w.s().optionsShown, 1);
+    QCOMPARE(w.game.window().optionsShown, 1);
     QCOMPARE(tip(w, "Image10"), QStringLiteral(" Спрятать установки "));
     // The new game's balls replaced the old ones.
     QCOMPARE(w.cellsShowing(1), QString());
@@ -227,18 +231,18 @@ void PanelsTest::optionButtonsSwitchTheModeOnlyOnChange() {
     w.click(option1);
     QCOMPARE(w.random.scriptedLeft(), left);
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
-    QCOMPARE(w.s().mode, 0);
+    QCOMPARE(w.s().mode, Mode::Lines);
 
     w.click(option2);
     QVERIFY(option2->isChecked());
     QVERIFY(!option1->isChecked());
-    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.cellsShowing(4), QStringLiteral("(1,1)"));
     // A mode switch leaves the options panel open.
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame3"));
 
     w.click(option1);
-    QCOMPARE(w.s().mode, 0);
+    QCOMPARE(w.s().mode, Mode::Lines);
     QCOMPARE(w.cellsShowing(7), QStringLiteral("(7,7) (8,8) (9,9)"));
 }
 

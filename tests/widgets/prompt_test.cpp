@@ -70,7 +70,7 @@ void PromptTest::modeSwitchWithScoreZeroAsksNothing() {
     });
     w.click("Option2");
     QVERIFY(!asked);
-    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.recordFile().size(), 0);
 }
 
@@ -102,7 +102,7 @@ void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
     QCOMPARE(w.s().playerName, std::string("Игрок"));
     QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
     // The next game runs under the new rules, with the options panel still open.
-    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.s().score, 0);
     QVERIFY(w.control("Frame3")->isVisible());
 }
@@ -166,7 +166,7 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
     QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
     QCOMPARE(w.cellsShowing(7), QString());
     QCOMPARE(w.cellsShowing(6), QStringLiteral("(3,7) (4,7) (6,7)"));
-    QCOMPARE(w.s().mode, 1);
+    QCOMPARE(w.s().mode, Mode::Block);
 }
 
 void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {

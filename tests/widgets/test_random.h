@@ -5,16 +5,9 @@
 #include <deque>
 
 #include "random_source.h"
+#include "scripted_random.h"  // the draws for a wanted colour or cell
 
 namespace marble::widgets {
-
-// The draw that makes randomColour() give colour k (1..7) and randomCoordinate() give c (1..9).
-constexpr double colourDraw(int k) {
-    return (k - 0.5) / 7.0;
-}
-constexpr double coordinateDraw(int c) {
-    return (c - 0.5) / 9.0;
-}
 
 class TestRandom final : public RandomSource {
   public:

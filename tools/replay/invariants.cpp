@@ -48,9 +48,7 @@ std::string checkInvariants(const Game& game) {
             }
         }
     }
-    if (s.groupFound > 1)
-        return "groupFound is " + std::to_string(s.groupFound);
-    if (s.selected == 1 && !isBall(s.board(s.srcX, s.srcY))) {
+    if (s.selected && !isBall(s.board(s.srcX, s.srcY))) {
         return "the selection at " + at(s.srcX, s.srcY) + " has no ball";
     }
     if (game.travelling())
@@ -66,10 +64,10 @@ std::string checkInvariants(const Game& game) {
             }
             if (!isBall(code))
                 continue;
-            if (s.mode == 0 && lineOfFiveStartsAt(s.board, x, y)) {
+            if (s.mode == Mode::Lines && lineOfFiveStartsAt(s.board, x, y)) {
                 return "a line of five is left at " + at(x, y);
             }
-            if (s.mode == 1 && squareStartsAt(s.board, x, y)) {
+            if (s.mode == Mode::Block && squareStartsAt(s.board, x, y)) {
                 return "a square is left at " + at(x, y);
             }
         }

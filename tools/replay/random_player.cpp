@@ -9,7 +9,7 @@ void RandomPlayer::act(Game& game) {
         game.Image1_Click(1 + below(kCellCount));
     } else if (roll < 800) {
         // Prefer a ball for the first click of a move, an empty cell for the second.
-        const bool wantBall = game.state().selected == 0;
+        const bool wantBall = !game.state().selected;
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int index = 1 + below(kCellCount);
             const Cell c = cellOfImage(index);

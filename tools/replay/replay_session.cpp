@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -36,9 +37,8 @@ double parseDraw(const std::string& word) {
 
 }  // namespace
 
-ReplaySession::ReplaySession(std::filesystem::path recordFile)
-    : game_(random_, view_, std::move(recordFile)) {
-    view_.attach(game_);
+ReplaySession::ReplaySession(std::filesystem::path recordFile) : store_(std::move(recordFile)) {
+    view_.problemLog = &std::cerr;
 }
 
 void ReplaySession::command(const std::string& line, std::ostream& out) {

@@ -6,9 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "fake_view.h"
+#include "file_leaderboard_store.h"
 #include "game.h"
-#include "headless_view.h"
-#include "random_source.h"
+#include "scripted_random.h"
 
 namespace marble {
 
@@ -26,13 +27,14 @@ class ReplaySession {
     void run(std::istream& in, std::ostream& out);
 
     Game& game() { return game_; }
-    HeadlessView& view() { return view_; }
+    FakeView& view() { return view_; }
     ScriptedRandom& random() { return random_; }
 
   private:
     ScriptedRandom random_;
-    HeadlessView view_;
-    Game game_;
+    FileLeaderboardStore store_;
+    FakeView view_{game_};
+    Game game_{random_, view_, store_};
 };
 
 }  // namespace marble

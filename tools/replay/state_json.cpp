@@ -66,11 +66,11 @@ std::string stateJson(const Game& game) {
         out << ']';
     }
     out << "],\"score\":" << s.score << ",\"bestScore\":" << s.bestScore
-        << ",\"groupFound\":" << int{s.groupFound} << ",\"selected\":" << int{s.selected}
+        << ",\"groupFound\":" << (s.groupFound ? 1 : 0) << ",\"selected\":" << (s.selected ? 1 : 0)
         << ",\"srcX\":" << s.srcX << ",\"srcY\":" << s.srcY << ",\"ballColour\":" << s.ballColour
-        << ",\"next\":[" << s.nextColour1 << ',' << s.nextColour2 << ',' << s.nextColour3
-        << "],\"mode\":" << int{s.mode} << ",\"moving\":" << (game.travelling() ? 1 : 0)
-        << ",\"cells\":[";
+        << ",\"next\":[" << s.nextColours[0] << ',' << s.nextColours[1] << ',' << s.nextColours[2]
+        << "],\"mode\":" << static_cast<int>(s.mode)
+        << ",\"moving\":" << (game.travelling() ? 1 : 0) << ",\"cells\":[";
     for (int i = 1; i <= kCellCount; ++i) {
         out << (i > 1 ? "," : "") << p.cells[i].sprite;
     }

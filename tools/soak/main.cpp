@@ -1,20 +1,26 @@
 // soak: plays N random games without a window and checks every invariant after every event.
 //   soak GAMES [SEED]   e.g. `build/tools/soak/soak 1000000 7` for a million games
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "headless_view.h"
+#include "fake_view.h"
 #include "invariants.h"
 #include "random_player.h"
 
 namespace {
 
 constexpr long kMaxEventsPerGame = 1'000'000;
+
+// One game of the soak; its table lives in memory, as the soak is about the rules, not the file.
+struct SoakGame {
+    explicit SoakGame(std::uint64_t seed) : random(seed) { view.text1 = "Soak"; }
+    marble::SeededRandom random;
+    marble::MemoryLeaderboardStore store;
+    marble::FakeView view{game};
+    marble::Game game{random, view, store};
+};
 
 }  // namespace
 
@@ -25,9 +31,6 @@ int main(int argc, char** argv) {
     }
     const long games = std::stol(argv[1]);
     const std::uint64_t seed = argc == 3 ? std::stoull(argv[2]) : 1;
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("marble-soak-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
 
     long events = 0;
     long moves = 0;
@@ -35,12 +38,11 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     for (long g = 0; g < games; ++g) {
         const std::uint64_t gameSeed = seed * 1'000'003 + static_cast<std::uint64_t>(g);
-        marble::SeededRandom random(gameSeed);
-        marble::HeadlessView view;
-        view.text1 = "Soak";
-        marble::Game game(random, view, folder / "FILE");
-        view.attach(game);
-        game.state().mode = static_cast<std::uint8_t>(g % 2);
+        SoakGame soak(gameSeed);
+        marble::Game& game = soak.game;
+        marble::GameState start;
+        start.mode = g % 2 == 0 ? marble::Mode::Lines : marble::Mode::Block;
+        game.setPosition(start);
         game.startUp();
         marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
         std::int32_t score = 0;
@@ -65,7 +67,6 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::filesystem::remove_all(folder);
     std::cout << "soak: " << games << " games, " << events << " events, " << moves
               << " scoring events, best score " << bestScore << ", " << seconds
               << " s, all invariants held\n";

@@ -2,18 +2,21 @@
 #include <string>
 
 #include "game.h"
-#include "leader_board.h"
 
 namespace marble {
 
-void Game::tableLoad() {
-    FileProblem problem;
-    s_.bestScore = loadLeaders(recordFile_, s_.leaders, s_.fileRecord, problem);
-    if (problem) {
-        view_.reportProblem(problem.message);
+void Game::reportProblem(const std::string& problem) {
+    if (!problem.empty()) {
+        view_.reportProblem(problem);
     }
+}
+
+void Game::tableLoad() {
+    const TableLoad loaded = store_.load();
+    s_.bestScore = loaded.bestScore;
+    reportProblem(loaded.problem);
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-        const LeaderRecord& entry = s_.leaders[rank - 1];
+        const LeaderRecord& entry = loaded.table[rank - 1];
         std::string name = std::to_string(rank) + ". " + captionText(entry.nameText);
         std::string score = captionText(entry.scoreText);
         view_.setLeaderCaptions(rank, name, score);
@@ -23,11 +26,11 @@ void Game::tableLoad() {
 }
 
 void Game::recordScore() {
-    const FileProblem problem =
-        marble::recordScore(recordFile_, s_.leaders, s_.fileRecord, s_.score, s_.playerName);
-    if (problem) {
-        view_.reportProblem(problem.message);
-    }
+    reportProblem(store_.record(s_.score, s_.playerName));
+}
+
+void Game::acceptName(std::string name) {
+    s_.playerName = std::move(name);
 }
 
 }  // namespace marble

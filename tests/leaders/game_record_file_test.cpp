@@ -10,10 +10,44 @@
 #include <iterator>
 #include <vector>
 
-#include "test_game.h"
+#include "fake_view.h"
+#include "file_leaderboard_store.h"
+#include "game.h"
+#include "leader_record.h"
+#include "scripted_random.h"
+#include "temporary_folder.h"
 
-namespace marble::testing {
+namespace marble {
 namespace {
+
+// A game whose leaderboard is the record file in a folder of its own, as the window plays it.
+struct GameOnFile {
+    TempFolder folder;
+    std::filesystem::path recordFile = folder.path() / "FILE";
+    ScriptedRandom random;
+    FileLeaderboardStore store{recordFile};
+    FakeView view{game};
+    Game game{random, view, store};
+
+    GameOnFile() { view.text1 = "Tester"; }
+    const GameState& s() const { return game.state(); }
+
+    void spawnAt(std::initializer_list<Cell> cells) {
+        for (const Cell c : cells) {
+            random.push(coordinateDraw(c.x));
+            random.push(coordinateDraw(c.y));
+        }
+    }
+    void colours(std::initializer_list<int> ks) {
+        for (const int k : ks)
+            random.push(colourDraw(k));
+    }
+    void setScore(std::int32_t score) {
+        GameState position = game.state();
+        position.score = score;
+        game.setPosition(position);
+    }
+};
 
 using Bytes = std::vector<char>;
 
@@ -27,8 +61,8 @@ void writeAll(const std::filesystem::path& file, const Bytes& bytes) {
 }
 
 // Ends a game with a score above 0 and plays the first turn of the next one.
-void endGameWithScore(TestGame& t, std::int32_t score) {
-    t.s().score = score;
+void endGameWithScore(GameOnFile& t, std::int32_t score) {
+    t.setScore(score);
     t.colours({1, 2, 3});
     t.spawnAt({{1, 1}, {2, 2}, {3, 3}});
     t.colours({4, 5, 6});
@@ -48,7 +82,7 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestGame t;
+        GameOnFile t;
         c.make(t.recordFile);
         t.colours({1, 2, 3});
         t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
@@ -58,15 +92,21 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
         endGameWithScore(t, 45);
         EXPECT_EQ(t.view.problems, c.loads ? 2 : 1) << "one line for the failed recording";
         EXPECT_EQ(t.view.prompts, 1);
-        EXPECT_EQ(captionText(t.s().leaders[0].scoreText), "45" + std::string(18, ' '))
-            << "the table in memory has the new entry";
         EXPECT_EQ(t.s().score, 0);
         EXPECT_EQ(t.s().board(3, 3), 113) << "the next game is on the board";
+        if (c.loads) {
+            // The table in memory has the new entry: a reload that fails again shows it.
+            t.colours({1, 2, 3});
+            t.spawnAt({{1, 1}, {2, 2}, {3, 3}});
+            t.colours({4, 5, 6});
+            t.game.restartAndReload();
+            EXPECT_EQ(t.game.pictures().label10[1], "45" + std::string(18, ' '));
+        }
     }
 }
 
 TEST(RecordFileFaults, RecordsPastTheNinthSurviveAGameOver) {
-    TestGame t;
+    GameOnFile t;
     Bytes old(360 + 40 + 17);
     for (std::size_t i = 0; i < old.size(); ++i)
         old[i] = static_cast<char>('A' + i % 26);
@@ -84,7 +124,7 @@ TEST(RecordFileFaults, RecordsPastTheNinthSurviveAGameOver) {
 }
 
 TEST(RecordFileFaults, WriteCutShortByASizeLimitLeavesTheOldFile) {
-    TestGame t;
+    GameOnFile t;
     const Bytes old(100, 'x');
     writeAll(t.recordFile, old);
     const pid_t child = ::fork();
@@ -109,4 +149,4 @@ TEST(RecordFileFaults, WriteCutShortByASizeLimitLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace marble::testing
+}  // namespace marble

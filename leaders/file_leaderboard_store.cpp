@@ -1,0 +1,18 @@
+// The file store: the table load and the recording of leader_board.h on one record file.
+#include "file_leaderboard_store.h"
+
+#include "leader_board.h"
+
+namespace marble {
+
+TableLoad FileLeaderboardStore::load() {
+    FileProblem problem;
+    const std::int32_t best = loadLeaders(file_, leaders_, fileRecord_, problem);
+    return {leaders_, best, problem.message};
+}
+
+std::string FileLeaderboardStore::record(std::int32_t score, std::string_view name) {
+    return recordScore(file_, leaders_, fileRecord_, score, name).message;
+}
+
+}  // namespace marble

@@ -1,0 +1,27 @@
+// The leaderboard kept in the record file "FILE": the store the game plays with.
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "leader_record.h"
+#include "leaderboard_store.h"
+
+namespace marble {
+
+class FileLeaderboardStore final : public LeaderboardStore {
+  public:
+    explicit FileLeaderboardStore(std::filesystem::path file = "FILE") : file_(std::move(file)) {}
+
+    // Reads the nine records; a file that can't be read leaves the table as it last was.
+    TableLoad load() override;
+    // Enters the score into the table and rewrites all nine records.
+    std::string record(std::int32_t score, std::string_view name) override;
+
+  private:
+    std::filesystem::path file_;
+    LeaderTable leaders_{};
+    LeaderRecord fileRecord_;  // the transfer buffer of one record on its way to or from the file
+};
+
+}  // namespace marble

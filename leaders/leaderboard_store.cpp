@@ -1,0 +1,19 @@
+// The in-memory store: the table operations without any file.
+#include "leaderboard_store.h"
+
+#include "leader_table.h"
+
+namespace marble {
+
+TableLoad MemoryLeaderboardStore::load() {
+    ++loads;
+    return {table_, bestOf(table_), loadProblem};
+}
+
+std::string MemoryLeaderboardStore::record(std::int32_t score, std::string_view name) {
+    ++records;
+    insertScore(table_, score, name);
+    return recordProblem;
+}
+
+}  // namespace marble

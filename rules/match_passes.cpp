@@ -1,0 +1,50 @@
+// The game's side of the two match passes: score what the search found, empty its cells.
+#include <string>
+
+#include "game.h"
+
+namespace marble {
+
+void Game::matchPass() {
+    if (s_.mode == Mode::Lines) {
+        ubir();
+    } else {
+        block();
+    }
+}
+
+void Game::ubir() {
+    const std::vector<Run> runs = findLines(s_.board);
+    // A ball where two runs cross scores in both, and is emptied twice, which changes nothing.
+    for (const Run& run : runs) {
+        s_.score += pointsForRun(run);
+    }
+    setLabel1(std::to_string(s_.score));
+    if (!runs.empty()) {
+        s_.groupFound = true;
+    }
+    for (const Run& run : runs) {
+        for (int p = 0; p < run.balls; ++p) {
+            emptyCell(run.cells[p]);
+        }
+    }
+}
+
+void Game::block() {
+    const std::vector<Cell> corners = findSquares(s_.board);
+    if (!corners.empty()) {
+        s_.groupFound = true;
+    }
+    s_.score += kSquarePoints * static_cast<int>(corners.size());
+    // A cell shared by two squares is emptied twice, which changes nothing.
+    for (const Cell c : corners) {
+        const auto right = static_cast<std::int16_t>(c.x + 1);
+        const auto below = static_cast<std::int16_t>(c.y + 1);
+        for (const Cell corner : {c, Cell{right, c.y}, Cell{c.x, below}, Cell{right, below}}) {
+            emptyCell(corner);
+        }
+    }
+    setLabel1(std::to_string(s_.score));
+}
+
+}  // namespace marble

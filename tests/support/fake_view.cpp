@@ -1,0 +1,35 @@
+// The windowless view's log, prompt and problem report.
+#include "fake_view.h"
+
+#include <ostream>
+
+namespace marble {
+
+void FakeView::showCellSprite(int index, int sprite) {
+    if (keepLog) {
+        paints.push_back({index, sprite});
+    }
+}
+
+void FakeView::setScoreCaption(ScoreLabel label, std::string_view text) {
+    if (keepLog && label == ScoreLabel::Label1) {
+        label1.emplace_back(text);
+    }
+}
+
+void FakeView::registration() {
+    ++prompts;
+    if (text1.empty()) {
+        throw EmptyNameAtPrompt();
+    }
+    game_.acceptName(text1);
+}
+
+void FakeView::reportProblem(std::string_view message) {
+    ++problems;
+    if (problemLog != nullptr) {
+        *problemLog << message << '\n';
+    }
+}
+
+}  // namespace marble

@@ -1,0 +1,54 @@
+// The one view without a window: the game's own picture model is the screen, the prompt answers
+// at once. Tests, the replay tool, the soak and the benchmarks all draw through it.
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "game_view.h"
+
+namespace marble {
+
+struct EmptyNameAtPrompt : std::runtime_error {
+    EmptyNameAtPrompt() : std::runtime_error("the name prompt opened with an empty text box") {}
+};
+
+class FakeView final : public GameView {
+  public:
+    // The prompt accepts its names into `game`, which may be constructed after the view.
+    explicit FakeView(Game& game) : game_(game) {}
+
+    struct Paint {
+        int index;
+        int sprite;
+    };
+
+    // The prompt's text box; a prompt accepts whatever it holds, and refuses an empty box.
+    std::string text1;
+    int prompts = 0;
+    int problems = 0;
+    // Where problem lines are printed, one a line; nowhere when null.
+    std::ostream* problemLog = nullptr;
+    // With `keepLog`, every cell paint and every Label1 caption, in order.
+    bool keepLog = false;
+    std::vector<Paint> paints;
+    std::vector<std::string> label1;
+
+    void showCellSprite(int index, int sprite) override;
+    void placeCellImage(int, int, int) override {}
+    void showPreview(int, int) override {}
+    void setScoreCaption(ScoreLabel label, std::string_view text) override;
+    void setLeaderCaptions(int, std::string_view, std::string_view) override {}
+    void setTravelTimer(bool, int) override {}
+    void setBounceTimer(bool) override {}
+    void registration() override;
+    void reportProblem(std::string_view message) override;
+
+  private:
+    Game& game_;
+};
+
+}  // namespace marble

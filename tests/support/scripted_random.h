@@ -1,0 +1,35 @@
+// A random source that hands out a list of draws, for tests, benchmarks and the replay tool.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <stdexcept>
+
+#include "random_source.h"
+
+namespace marble {
+
+struct RandomExhausted : std::runtime_error {
+    RandomExhausted() : std::runtime_error("no random value left") {}
+};
+
+// Hands out queued values in order; running out throws RandomExhausted.
+class ScriptedRandom final : public RandomSource {
+  public:
+    void push(double value) { queue_.push_back(value); }
+    std::size_t left() const { return queue_.size(); }
+    double next() override;
+
+  private:
+    std::deque<double> queue_;
+};
+
+// The draw that makes randomCoordinate() give c (1..9), and randomColour() give colour k (1..7).
+constexpr double coordinateDraw(int c) {
+    return (c - 0.5) / 9.0;
+}
+constexpr double colourDraw(int k) {
+    return (k - 0.5) / 7.0;
+}
+
+}  // namespace marble
