@@ -1,8 +1,10 @@
-// The 11 x 11 board of cell codes, the field geometry and the cell/image mapping.
+// The 11 x 11 board of cell codes, the field and the cell/image mapping.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "geometry.h"
 
 namespace marble {
 
@@ -49,21 +51,5 @@ constexpr Cell cellOfImage(int index) {
     return {static_cast<std::int16_t>((index - 1) % kFieldSize + 1),
             static_cast<std::int16_t>((index - 1) / kFieldSize + 1)};
 }
-
-// Cell image geometry in twips (15 twips to a pixel).
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kFirstCellLeft = 250;
-inline constexpr int kFirstCellTop = 1850;
-inline constexpr int kCellPitch = 615;
-constexpr int cellLeft(int x) {
-    return kFirstCellLeft + kCellPitch * (x - 1);
-}
-constexpr int cellTop(int y) {
-    return kFirstCellTop + kCellPitch * (y - 1);
-}
-
-// The hidden template Image1(0) rests here; the bounce may move it while nothing is selected.
-inline constexpr int kTemplateLeft = 2160;
-inline constexpr int kTemplateTop = 240;
 
 }  // namespace marble

@@ -5,7 +5,11 @@
 
 namespace marble {
 
-enum class ScoreLabel { Label1, Label2 };  // current score, best score
+// The two score captions of the window.
+enum class ScoreLabel {
+    Label1,  // the current score, under the start button
+    Label2,  // the best score of the table as last loaded, under the leaderboard button
+};
 
 class GameView {
   public:
@@ -24,8 +28,8 @@ class GameView {
     virtual void setTravelTimer(bool enabled, int intervalMs) = 0;
     // Timer2, the bounce of the selected ball.
     virtual void setBounceTimer(bool enabled) = 0;
-    // Shows the name prompt and returns once a name has been accepted into the game's playerName.
-    // Other events, this game's handlers included, may run meanwhile.
+    // Shows the name prompt and returns once a name has been accepted (Game::acceptName). Other
+    // events, this game's handlers included, may run meanwhile.
     virtual void registration() = 0;
     // One line about a problem with the record file; the game carries on.
     virtual void reportProblem(std::string_view message) = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board.h"
+#include "leader_record.h"
 
 namespace marble {
 
@@ -19,14 +20,19 @@ struct CellImage {
 struct Pictures {
     // Image1(0) is the hidden template; 1..81 are the cells once created.
     std::array<CellImage, kCellCount + 1> cells{};
+    // Image3(0..2): the preview of the next spawn's colours, blank until the first spawn.
     std::array<int, kPreviewSlots> preview{kNoPicture, kNoPicture, kNoPicture};
+    // Label1 and Label2: the current and the best score, with their design-time captions.
     std::string label1 = "Label1";
     std::string label2 = "Label2";
-    std::array<std::string, 10> label9{"",    "...", "...", "...", "...",
-                                       "...", "...", "...", "...", "..."};
-    std::array<std::string, 10> label10{};  // ranks 1..9
+    // Label9 and Label10, ranks 1..9: the leaderboard's "rank. name" and score lines.
+    std::array<std::string, kLeaderRanks + 1> label9{"",    "...", "...", "...", "...",
+                                                     "...", "...", "...", "...", "..."};
+    std::array<std::string, kLeaderRanks + 1> label10{};
+    // Timer1, the travel: enabled, and its interval in ms (the layout's 100 until the first move).
     bool travelTimer = false;
     int travelInterval = 100;
+    // Timer2, the hop of the selected ball: enabled at design time.
     bool bounceTimer = true;
 };
 

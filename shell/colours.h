@@ -1,14 +1,20 @@
-// The colours of the window's controls.
+// The colours of the window's controls, from the shared palette.
 #pragma once
 
 #include <QColor>
 
+#include "design_palette.h"
+
 namespace marble {
 
+inline QColor toQColor(palette::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
 // The panels, the option buttons and Label14; the background's flat areas are the same blue.
-inline const QColor kPanelBlue{0x61, 0x65, 0xF7};
-inline const QColor kTextGrey{0xC0, 0xC0, 0xC0};
-inline const QColor kScoreBlue{0x00, 0x00, 0xFF};
-inline const QColor kBlack{0x00, 0x00, 0x00};
+inline const QColor kPanelBlue = toQColor(palette::kPanelBlue);
+inline const QColor kTextGrey = toQColor(palette::kTextGrey);
+inline const QColor kScoreBlue = toQColor(palette::kScoreBlue);
+inline const QColor kBlack = toQColor(palette::kBlack);
 
 }  // namespace marble

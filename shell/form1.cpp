@@ -26,10 +26,6 @@ double screenRatio() {
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 Form1::Form1(QuitAction quit)
@@ -89,7 +85,7 @@ void Form1::buildWindowControls() {
                         {kScoreBlue, scoreFont(15.75), right, false});
     label1_->setToolTip(QStringLiteral(" Текущие очки "));
 
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < kPreviewSlots; ++slot) {
         auto* preview = new PictureControl(this, sizeFromTwips(kEmptyImageTwips, kEmptyImageTwips));
         preview->setObjectName(QStringLiteral("Image3(%1)").arg(slot));
         preview->move(pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop));
@@ -157,13 +153,13 @@ void Form1::placeCellImage(int index, int leftTwips, int topTwips) {
 }
 
 void Form1::showPreview(int slot, int sprite) {
-    if (slot >= 0 && slot < 3) {
+    if (slot >= 0 && slot < kPreviewSlots) {
         image3_[slot]->setPicture(sprites_.sprite(sprite));
     }
 }
 
 void Form1::setScoreCaption(ScoreLabel label, std::string_view text) {
-    (label == ScoreLabel::Label1 ? label1_ : label2_)->setText(fromUtf8(text));
+    (label == ScoreLabel::Label1 ? label1_ : label2_)->setText(captionFromUtf8(text));
 }
 
 void Form1::setLeaderCaptions(int rank, std::string_view name, std::string_view score) {

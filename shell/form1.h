@@ -96,7 +96,7 @@ class Form1 final : public QWidget, public GameView {
     PictureControl* image8_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    std::array<PictureControl*, 3> image3_{};
+    std::array<PictureControl*, kPreviewSlots> image3_{};
     Panel* frame1_ = nullptr;
     std::unique_ptr<LeadersPanel> leaders_;
     OptionsPanel* options_ = nullptr;

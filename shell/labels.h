@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <string_view>
 
 #include "layout.h"
 
@@ -20,5 +21,10 @@ struct LabelLook {
 // A press on a label does nothing: it neither clicks the panel beneath nor drags the window.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
                   layout::TwipsRect place, const LabelLook& look);
+
+// A caption text from the game, UTF-8 as the game keeps it.
+inline QString captionFromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace marble

@@ -3,6 +3,7 @@
 
 #include <QRect>
 
+#include "board.h"
 #include "twips.h"
 
 namespace marble::layout {
@@ -15,10 +16,9 @@ struct TwipsRect {
     QRect pixels() const { return rectFromTwips(left, top, width, height); }
 };
 
-inline constexpr int kWindowWidth = 6045;
-inline constexpr int kWindowHeight = 7560;
-// Leaves the title strip, about 420 twips high, and a sliver below it.
-inline constexpr int kRolledUpHeight = 460;
+using marble::kRolledUpHeight;
+using marble::kWindowHeight;
+using marble::kWindowWidth;
 
 // The hot spots over the painted buttons.
 inline constexpr TwipsRect kImage7{120, 70, 300, 290};     // About
@@ -32,7 +32,7 @@ inline constexpr TwipsRect kLabel2{120, 1080, 1440, 375};   // best score
 inline constexpr TwipsRect kLabel1{4440, 1110, 1440, 375};  // current score
 
 // Image3(0..2), 600 x 600 while empty.
-inline constexpr int kPreviewLeft[3] = {1870, 2710, 3540};
+inline constexpr int kPreviewLeft[kPreviewSlots] = {1870, 2710, 3540};
 inline constexpr int kPreviewTop = 780;
 
 // The three board panels share one place; the name prompt lies over the board's upper half.

@@ -15,10 +15,6 @@ constexpr layout::TwipsRect kTitle{2040, 360, 1920, 555};  // the picture contro
 constexpr int kLinePitch = 480;
 constexpr int kFirstLineTop = 1200;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
@@ -31,7 +27,7 @@ LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
     LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
     LabelLook scores = names;
     scores.alignment = Qt::AlignRight | Qt::AlignTop;
-    for (int rank = 1; rank <= 9; ++rank) {
+    for (int rank = 1; rank <= kLeaderRanks; ++rank) {
         const int top = kFirstLineTop + kLinePitch * (rank - 1);
         label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank),
                                   QStringLiteral("..."), {600, top, 2055, 375}, names);
@@ -44,8 +40,8 @@ void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view
     if (rank < 1 || rank > 9) {
         return;
     }
-    label9_[rank]->setText(fromUtf8(name));
-    label10_[rank]->setText(fromUtf8(score));
+    label9_[rank]->setText(captionFromUtf8(name));
+    label10_[rank]->setText(captionFromUtf8(score));
 }
 
 }  // namespace marble

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "leader_record.h"
 #include "panel.h"
 
 namespace marble {
@@ -19,8 +20,8 @@ class LeadersPanel {
 
   private:
     Panel* frame2_;
-    std::array<QLabel*, 10> label9_{};
-    std::array<QLabel*, 10> label10_{};
+    std::array<QLabel*, kLeaderRanks + 1> label9_{};  // ranks 1..9
+    std::array<QLabel*, kLeaderRanks + 1> label10_{};
 };
 
 }  // namespace marble

@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <array>
 
+#include "geometry.h"
+
 namespace marble {
 
 inline constexpr int kSpriteCount = 8;
-inline constexpr int kSpriteWidth = 43;
-inline constexpr int kSpriteHeight = 41;
 
 class SpriteSet {
   public:

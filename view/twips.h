@@ -6,12 +6,14 @@
 #include <QSize>
 #include <cmath>
 
+#include "geometry.h"
+
 namespace marble {
 
-// 15 twips to a pixel. Always convert from the twips value itself: the bounce moves 12 twips a
+// Always convert from the twips value itself: the bounce moves 12 twips a
 // tick, which is 0.8 px, so pixels added up tick by tick would drift from the game's model.
 inline int toPixels(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
 inline QPoint pointFromTwips(int left, int top) {

@@ -17,12 +17,12 @@ namespace marble::art {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kPixelTwips = kTwipsPerPixel;
 
 // A region given as left..right x top..bottom in twips.
 QRectF twips(int left, int right, int top, int bottom) {
-    return QRectF(left / kTwipsPerPixel, top / kTwipsPerPixel, (right - left) / kTwipsPerPixel,
-                  (bottom - top) / kTwipsPerPixel);
+    return QRectF(left / kPixelTwips, top / kPixelTwips, (right - left) / kPixelTwips,
+                  (bottom - top) / kPixelTwips);
 }
 
 // Fixed seeds: the texture is part of the picture, so every redraw gives the same bytes.
@@ -214,13 +214,12 @@ void paintSunkenBox(QPainter& painter, const QRectF& box) {
     painter.fillRect(QRectF(box.right() - 1, box.top() + 1, 1, box.height() - 1), kBevelLight);
 }
 
-// Faint lines where the cells sit (left 250 + 615 per column, top 1850 + 615 per row, in
-// twips, rounded to whole pixels as the cells are).
+// Faint lines where the cells sit, rounded to whole pixels as the cells are.
 void paintBoardGrid(QPainter& painter) {
     const QColor line = mix(kPanelBlue, QColor(30, 32, 150), 0.22);
-    const double left = std::round(250 / kTwipsPerPixel);
-    const double top = std::round(1850 / kTwipsPerPixel);
-    const double pitch = 615 / kTwipsPerPixel;
+    const double left = std::round(kFirstCellLeft / kPixelTwips);
+    const double top = std::round(kFirstCellTop / kPixelTwips);
+    const double pitch = kCellPitch / kPixelTwips;
     const double span = 9 * pitch;
     for (int k = 0; k <= 9; ++k) {
         painter.fillRect(QRectF(left + k * pitch, top, 1, span), line);
@@ -247,11 +246,11 @@ void paintBackground(QPainter& painter) {
 
     paintRoundButton(painter, twips(120, 420, 70, 360).center(), 9.5, Glyph::Info, kBlueButton);
     const double buttonY = twips(0, 0, 70, 360).center().y();
-    paintRoundButton(painter, QPointF((4970 + 137) / kTwipsPerPixel, buttonY), 9.3, Glyph::Options,
+    paintRoundButton(painter, QPointF((4970 + 137) / kPixelTwips, buttonY), 9.3, Glyph::Options,
                      kBlueButton);
-    paintRoundButton(painter, QPointF((5300 + 142) / kTwipsPerPixel, buttonY), 9.3, Glyph::RollUp,
+    paintRoundButton(painter, QPointF((5300 + 142) / kPixelTwips, buttonY), 9.3, Glyph::RollUp,
                      kBlueButton);
-    paintRoundButton(painter, QPointF((5640 + 142) / kTwipsPerPixel, buttonY), 9.3, Glyph::Exit,
+    paintRoundButton(painter, QPointF((5640 + 142) / kPixelTwips, buttonY), 9.3, Glyph::Exit,
                      kRedButton);
 
     paintButtonFace(painter, twips(105, 1620, 480, 960), QStringLiteral("Лидеры"));

@@ -3,11 +3,13 @@
 
 #include <QSize>
 
+#include "geometry.h"
+
 class QPainter;
 
 namespace marble::art {
 
-inline constexpr QSize kBackgroundSize{403, 504};
+inline constexpr QSize kBackgroundSize{kBackgroundWidthPixels, kBackgroundHeightPixels};
 
 void paintBackground(QPainter& painter);
 

@@ -5,13 +5,15 @@
 #include <QPointF>
 #include <QSize>
 
+#include "geometry.h"
+
 class QPainter;
 
 namespace marble::art {
 
 // One board cell; neighbours are placed 41 pixels apart, so columns 41..42 lie under the next
 // cell to the right.
-inline constexpr QSize kCellSize{43, 41};
+inline constexpr QSize kCellSize{kSpriteWidth, kSpriteHeight};
 inline constexpr int kBallColours = 7;
 
 struct BallColours {

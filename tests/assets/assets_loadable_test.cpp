@@ -10,6 +10,7 @@
 
 #include "asset_pixmap.h"
 #include "catalogue.h"
+#include "geometry.h"
 #include "palette.h"
 
 namespace {
@@ -94,7 +95,8 @@ QColor ballBody(const QImage& sprite, double radius) {
 }
 
 QRect twipRect(int left, int right, int top, int bottom) {
-    return QRect(QPoint(left / 15, top / 15), QPoint(right / 15 - 1, bottom / 15 - 1));
+    constexpr int k = marble::kTwipsPerPixel;
+    return QRect(QPoint(left / k, top / k), QPoint(right / k - 1, bottom / k - 1));
 }
 
 QString ballName(int colour) {
