@@ -1,6 +1,7 @@
 // The wave search over a distance grid of its own, and the trace back from the target.
 #include "path_search.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace marble {
@@ -54,28 +55,36 @@ std::optional<Path> shortestPath(const Board& board, Cell from, Cell to) {
     marks[from.x][from.y] = kSourceMark;
     marks[to.x][to.y] = kTargetMark;
 
-    // The wave search rescans the field once per pass: a mark written in pass n carries n + 1, so
-    // each pass expands exactly one layer, and the first pass that writes nothing ends the search.
-    bool grew = true;
-    for (std::int16_t wave = 1; grew; ++wave) {
-        grew = false;
-        for (int y = 1; y <= kFieldSize; ++y) {
-            for (int x = 1; x <= kFieldSize; ++x) {
-                if (marks[x][y] != wave) {
-                    continue;
-                }
-                if (marks[x + 1][y] == kTargetMark || marks[x - 1][y] == kTargetMark ||
-                    marks[x][y - 1] == kTargetMark || marks[x][y + 1] == kTargetMark) {
-                    return trace(marks, to, wave);
-                }
-                for (const Cell next : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
-                    if (marks[next.x][next.y] == kFree) {
-                        marks[next.x][next.y] = static_cast<std::int16_t>(wave + 1);
-                        grew = true;
-                    }
+    // The wave spreads one layer a pass: a mark written in pass n carries n + 1, and the first
+    // pass that writes nothing ends the search. Each pass expands the cells of its layer in the
+    // order of a scan of the field, row by row and left to right, and marks their free neighbours
+    // left, right, up, down; keeping the layer as a list saves rescanning the whole field.
+    std::array<std::array<Cell, kCellCount>, 2> layers;
+    int current = 0;
+    int layerSize = 1;
+    layers[current][0] = from;
+    for (std::int16_t wave = 1; layerSize > 0; ++wave) {
+        auto& layer = layers[current];
+        auto& grown = layers[1 - current];
+        std::sort(layer.begin(), layer.begin() + layerSize,
+                  [](Cell a, Cell b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        int grownSize = 0;
+        for (int i = 0; i < layerSize; ++i) {
+            const int x = layer[i].x;
+            const int y = layer[i].y;
+            if (marks[x + 1][y] == kTargetMark || marks[x - 1][y] == kTargetMark ||
+                marks[x][y - 1] == kTargetMark || marks[x][y + 1] == kTargetMark) {
+                return trace(marks, to, wave);
+            }
+            for (const Cell next : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
+                if (marks[next.x][next.y] == kFree) {
+                    marks[next.x][next.y] = static_cast<std::int16_t>(wave + 1);
+                    grown[grownSize++] = next;
                 }
             }
         }
+        current = 1 - current;
+        layerSize = grownSize;
     }
     return std::nullopt;
 }
