@@ -46,13 +46,20 @@ class Form1 final : public QWidget, public GameView {
     void registration() override;
     void reportProblem(std::string_view message) override;
 
-    // The window commands.
+    // The window commands, the hot spots over the painted buttons.
+    // Image4_Click: rolls the window up to its title strip, or back down.
     void Image4_Click();
+    // Image5_Click: quits at once, without saving.
     void Image5_Click();
+    // Image6_Click: shows or hides the leaderboard panel, Frame2.
     void Image6_Click();
+    // Image7_Click: shows or hides the About panel, Frame1.
     void Image7_Click();
+    // Image8_Click: the start button; hides the panels, ends the game, reloads the table.
     void Image8_Click();
+    // Image10_Click: shows or hides the options panel, Frame3.
     void Image10_Click();
+    // Frame1_click, Frame2_click, Frame3_click: a click on a panel's bare background hides it.
     void Frame1_click() { Image7_Click(); }
     void Frame2_click() { Image6_Click(); }
     void Frame3_click() { Image10_Click(); }

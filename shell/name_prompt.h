@@ -22,6 +22,7 @@ class NamePrompt final : public QGroupBox {
     // meanwhile; one that ends the game again waits here a second time, inside the first wait,
     // and one accepted name ends both.
     void registration();
+    // Command1_Click: the "Ok" button; accepts a non-empty name into the game and hides the panel.
     void Command1_Click();
 
     QLineEdit* text1() const { return text1_; }
