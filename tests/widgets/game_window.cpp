@@ -11,7 +11,7 @@
 namespace marble::widgets {
 
 WorkingFolder::WorkingFolder() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(path());
 }
 
 WorkingFolder::~WorkingFolder() {

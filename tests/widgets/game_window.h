@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "file_leaderboard_store.h"
 #include "form1.h"
 #include "game.h"
+#include "temporary_folder.h"
 #include "test_random.h"
 
 namespace marble::widgets {
@@ -31,11 +31,11 @@ class WorkingFolder {
     ~WorkingFolder();
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
-    QString path() const { return dir_.path(); }
+    QString path() const { return QString::fromStdString(dir_.path().string()); }
 
   private:
     QString previous_;
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 class GameWindow {
