@@ -13,7 +13,7 @@ clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-r
     -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Werror \
     -I "$root/leaders" \
     "$root/leaders/cp1251.cpp" "$root/leaders/leader_record.cpp" "$root/leaders/score_text.cpp" \
-    "$root/leaders/high_score_file.cpp" "$root/leaders/leader_board.cpp" \
+    "$root/leaders/leader_table.cpp" "$root/leaders/high_score_file.cpp" "$root/leaders/leader_board.cpp" \
     "$root/tests/fuzz/leaders_fuzz.cpp" -o "$out/leaders_fuzz"
 
 # A copy, so the inputs the fuzzer adds never end up among the seeds we keep.
