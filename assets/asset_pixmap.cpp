@@ -1,4 +1,4 @@
-// Picks the plain or the "@2x" picture; a plain QPixmap load never takes the twin by itself.
+// The one rule for the "@2x" twin; a plain QPixmap load never takes the twin by itself.
 #include "asset_pixmap.h"
 
 #include <QString>
@@ -6,13 +6,14 @@
 namespace marble {
 
 QPixmap assetPixmap(QStringView name, qreal devicePixelRatio) {
-    const bool twin = devicePixelRatio > 1.0;
-    QPixmap pixmap(
-        QStringLiteral(":/assets/%1%2.png").arg(name, twin ? QStringLiteral("@2x") : QString()));
-    if (twin && !pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(2.0);
+    if (devicePixelRatio >= kTwinFromRatio) {
+        QPixmap twin(QStringLiteral(":/assets/%1@2x.png").arg(name));
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(2.0);
+            return twin;
+        }
     }
-    return pixmap;
+    return QPixmap(QStringLiteral(":/assets/%1.png").arg(name));
 }
 
 }  // namespace marble

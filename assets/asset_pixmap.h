@@ -6,8 +6,13 @@
 
 namespace marble {
 
-// ":/assets/<name>.png" at ratio 1; above 1, its "@2x" twin with device pixel ratio 2, which
-// keeps the picture's size in device-independent pixels. Null when there is no such picture.
+// From this device pixel ratio on, the twice-as-large twin is sharper than the plain picture;
+// below it, the plain picture scaled up looks no worse than the twin scaled down.
+inline constexpr qreal kTwinFromRatio = 1.5;
+
+// ":/assets/<name>.png" below kTwinFromRatio; from there on its "@2x" twin with device pixel
+// ratio 2, which keeps the picture's size in device-independent pixels, or the plain picture
+// where there is no twin. Null when there is no such picture at all.
 QPixmap assetPixmap(QStringView name, qreal devicePixelRatio);
 
 }  // namespace marble

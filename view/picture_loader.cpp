@@ -1,4 +1,4 @@
-// Picture loading: the twice-as-large twin only where the screen really is dense enough.
+// Picture loading for the window's controls, by the assets' one rule for the "@2x" twin.
 #include "picture_loader.h"
 
 #include "asset_pixmap.h"
@@ -6,13 +6,7 @@
 namespace marble {
 
 QPixmap loadPicture(const QString& name, double devicePixelRatio) {
-    // Up to 1.5 the plain picture scaled up looks no worse than the twin scaled down.
-    const double ratio = devicePixelRatio >= kHiDpiFrom ? 2.0 : 1.0;
-    QPixmap picture = assetPixmap(name, ratio);
-    if (picture.isNull() && ratio > 1.0) {
-        picture = assetPixmap(name, 1.0);
-    }
-    return picture;
+    return assetPixmap(name, devicePixelRatio);
 }
 
 }  // namespace marble

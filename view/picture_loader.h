@@ -1,13 +1,10 @@
-// Loads the game's pictures from the /assets resources, the @2x twin on a HiDPI screen.
+// Loads the game's pictures from the /assets resources, the @2x twin on a dense screen.
 #pragma once
 
 #include <QPixmap>
 #include <QString>
 
 namespace marble {
-
-// From this device pixel ratio on, the twice-as-large twin is sharper than the plain picture.
-inline constexpr double kHiDpiFrom = 1.5;
 
 // `name` without extension, e.g. "sprite_3". A null pixmap when the picture isn't there.
 QPixmap loadPicture(const QString& name, double devicePixelRatio);

@@ -140,7 +140,8 @@ class AssetsLoadableTest : public QObject {
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<qreal>("pixmapRatio");
         QTest::newRow("ratio 1") << 1.0 << QSize(43, 41) << 1.0;
-        QTest::newRow("ratio 1.25 takes the twin") << 1.25 << QSize(86, 82) << 2.0;
+        QTest::newRow("ratio 1.25 keeps the plain picture") << 1.25 << QSize(43, 41) << 1.0;
+        QTest::newRow("ratio 1.5 takes the twin") << 1.5 << QSize(86, 82) << 2.0;
         QTest::newRow("ratio 2") << 2.0 << QSize(86, 82) << 2.0;
         QTest::newRow("ratio 3 still the twin") << 3.0 << QSize(86, 82) << 2.0;
     }
