@@ -44,7 +44,8 @@ class Game {
     const WindowFlags& window() const { return window_; }
     const Pictures& pictures() const { return pictures_; }
     bool travelling() const { return travel_.running; }
-    // The path of the travel running now, or of the last one.
+    // The trip of the ball moved last, running now or not, for watchers outside the game.
+    const Travel& travel() const { return travel_; }
     const Path& travelPath() const { return travel_.path; }
     // Games started by begin() in this run, the first one included.
     int gamesBegun() const { return gamesBegun_; }

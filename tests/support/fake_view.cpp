@@ -17,8 +17,23 @@ void FakeView::setScoreCaption(ScoreLabel label, std::string_view text) {
     }
 }
 
+void FakeView::showPreview(int slot, int) {
+    if (slot == kPreviewSlots - 1 && previewShown) {
+        previewShown();
+    }
+}
+
+void FakeView::setTravelTimer(bool enabled, int) {
+    if (enabled && travelStarted) {
+        travelStarted();
+    }
+}
+
 void FakeView::registration() {
     ++prompts;
+    if (promptOpened) {
+        promptOpened();
+    }
     if (text1.empty()) {
         throw EmptyNameAtPrompt();
     }
@@ -27,6 +42,7 @@ void FakeView::registration() {
 
 void FakeView::reportProblem(std::string_view message) {
     ++problems;
+    lastProblem = message;
     if (problemLog != nullptr) {
         *problemLog << message << '\n';
     }

@@ -2,6 +2,7 @@
 // at once. Tests, the replay tool, the soak and the benchmarks all draw through it.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -36,13 +37,18 @@ class FakeView final : public GameView {
     bool keepLog = false;
     std::vector<Paint> paints;
     std::vector<std::string> label1;
+    std::string lastProblem;
+    // Optional watchers: a travel has started, the preview shows new colours, the prompt opens.
+    std::function<void()> travelStarted;
+    std::function<void()> previewShown;
+    std::function<void()> promptOpened;
 
     void showCellSprite(int index, int sprite) override;
     void placeCellImage(int, int, int) override {}
-    void showPreview(int, int) override {}
+    void showPreview(int slot, int) override;
     void setScoreCaption(ScoreLabel label, std::string_view text) override;
     void setLeaderCaptions(int, std::string_view, std::string_view) override {}
-    void setTravelTimer(bool, int) override {}
+    void setTravelTimer(bool enabled, int) override;
     void setBounceTimer(bool) override {}
     void registration() override;
     void reportProblem(std::string_view message) override;
