@@ -14,7 +14,6 @@ namespace marble {
 
 inline constexpr int kTriesPerBall = 150;
 inline constexpr int kTravelIntervalMs = 20;
-inline constexpr int kBounceIntervalMs = 150;
 inline constexpr int kBounceStepTwips = 12;
 inline constexpr int kMovePoints = 5;
 

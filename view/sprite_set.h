@@ -7,8 +7,6 @@
 namespace marble {
 
 inline constexpr int kSpriteCount = 8;
-inline constexpr int kSpriteWidth = 43;
-inline constexpr int kSpriteHeight = 41;
 
 class SpriteSet {
   public:
