@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
          true},
         {"FILE is the full device",
          [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }, false},
+        // Opens without blocking, then every read at an offset fails with ESPIPE.
+        {"a FIFO named FILE", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +58,8 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
         t.colours({4, 5, 6});
         t.game.startUp();
         EXPECT_EQ(t.view.problems, c.loads ? 1 : 0);
+        EXPECT_EQ(t.s().leaders, LeaderTable{}) << "nothing was read into the table";
+        EXPECT_EQ(t.s().bestScore, 0);
         endGameWithScore(t, 45);
         EXPECT_EQ(t.view.problems, c.loads ? 2 : 1) << "one line for the failed recording";
         EXPECT_EQ(t.view.prompts, 1);
