@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "test_game.h"
 
@@ -148,6 +149,37 @@ TEST(LinesPass, ScoresAndClearsEveryRun) {
 TEST(BlockPass, ScoresAndClearsEverySquare) {
     for (const MatchCase& c : kSquareCases)
         checkPass(c, 1);
+}
+
+// Each Block pass lists only its own squares: a smaller pass after a larger one, with no spawn
+// between them, clears exactly its four cells and paints nothing else, no cell off the field.
+TEST(BlockPass, ALaterPassClearsOnlyItsOwnSquares) {
+    TestGame t;
+    t.s().mode = 1;
+    t.setBoard({"33331....", "33332....", ".........", ".........", ".........", ".........",
+                ".........", ".........", "........."});
+    t.view.paints.clear();
+    t.game.matchPass();
+    EXPECT_EQ(t.s().score, 120) << "three overlapping squares";
+    EXPECT_EQ(t.view.paints.size(), 12u) << "two corners of each square shared";
+
+    t.s().board(6, 7) = t.s().board(7, 7) = t.s().board(6, 8) = t.s().board(7, 8) = 115;
+    t.game.redrawField();
+    t.view.paints.clear();
+    t.game.matchPass();
+
+    EXPECT_EQ(t.s().score, 160);
+    std::vector<int> painted;
+    for (const RecordingView::Paint& p : t.view.paints) {
+        EXPECT_EQ(p.sprite, 0);
+        painted.push_back(p.index);
+    }
+    std::sort(painted.begin(), painted.end());
+    EXPECT_EQ(painted, (std::vector<int>{cellImageIndex(6, 7), cellImageIndex(7, 7),
+                                         cellImageIndex(6, 8), cellImageIndex(7, 8)}));
+    EXPECT_EQ(t.boardText(), grid({"....1....", "....2....", ".........", ".........", ".........",
+                                   ".........", ".........", ".........", "........."}));
+    EXPECT_TRUE(t.cellsShowBoard());
 }
 
 TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
