@@ -135,8 +135,8 @@ void ScreenshotTest::boardAndPanelsLookAsTheReference_data() {
     QTest::addColumn<QString>("hotSpot");  // the control a player clicks to show it; "" for none
     QTest::addColumn<QString>("shown");
     QTest::newRow("board") << QString() << QString();
-    QTest::newRow("leaders") << QStringLiteral("Image7") << QStringLiteral("Frame1");
-    QTest::newRow("about") << QStringLiteral("Image6") << QStringLiteral("Frame2");
+    QTest::newRow("about") << QStringLiteral("Image7") << QStringLiteral("Frame1");
+    QTest::newRow("leaders") << QStringLiteral("Image6") << QStringLiteral("Frame2");
     QTest::newRow("options") << QStringLiteral("Image10") << QStringLiteral("Frame3");
 }
 
