@@ -25,6 +25,8 @@ class Game {
     const GameState& state() const { return s_; }
     const Pictures& pictures() const { return pictures_; }
     bool travelling() const { return travel_.running; }
+    // The trip of the ball moved last, for watchers outside the game.
+    const Travel& travel() const { return travel_; }
     // Games started by begin() in this run, the first one included.
     int gamesBegun() const { return gamesBegun_; }
 

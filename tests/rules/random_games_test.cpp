@@ -1,8 +1,13 @@
-// Long random games in both modes: every invariant holds after every event.
+// Long random games in both modes: every invariant holds after every event, every travel is a
+// shortest path and every game over that no command asked for comes with a full board or a
+// failed spawn.
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #include "headless_view.h"
 #include "invariants.h"
+#include "play_watch.h"
 #include "random_player.h"
 #include "test_game.h"
 
@@ -13,26 +18,61 @@ TEST(RandomGames, InvariantsHoldAfterEveryEvent) {
     for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
         ScratchFolder folder;
         SeededRandom random(seed);
+        PlayWatch watch(random);
         HeadlessView view;
         view.text1 = "Soak";
-        Game game(random, view, folder.path() / "FILE");
+        Game game(watch, view, folder.path() / "FILE");
         view.attach(game);
+        RandomPlayer player(seed * 7919);
+        watch.watch(view, game, player.commanding());
         game.state().mode = static_cast<std::uint8_t>(seed % 2);
         game.startUp();
-        RandomPlayer player(seed * 7919);
         int moves = 0;
         std::int32_t lastScore = 0;
         for (int event = 0; event < 100000; ++event) {
+            watch.beforeEvent(game);
             player.act(game);
             if (game.state().score > lastScore)
                 ++moves;
             lastScore = game.state().score;
             const std::string fault = checkInvariants(game);
             ASSERT_EQ(fault, "") << "seed " << seed << ", event " << event;
+            ASSERT_EQ(watch.fault(), "") << "seed " << seed << ", event " << event;
         }
+        EXPECT_GT(watch.movesChecked(), 5000) << "seed " << seed;
+        EXPECT_GT(watch.gameOversChecked(), 0) << "seed " << seed;
         EXPECT_GT(moves, 5000) << "seed " << seed;
         EXPECT_GT(view.prompts, 10) << "seed " << seed;
     }
+}
+
+// Games without commands run until the board fills up, so most of them end by the board-full
+// check or a failed spawn, each checked against the board.
+TEST(RandomGames, GamesPlayedToTheEndStopOnlyOnAFullBoardOrAFailedSpawn) {
+    constexpr std::uint64_t kSeed = 2027;
+    std::cout << "seed " << kSeed << '\n';
+    ScratchFolder folder;
+    int gameOvers = 0;
+    for (std::uint64_t g = 0; g < 300; ++g) {
+        SeededRandom random(kSeed * 1000 + g);
+        PlayWatch watch(random);
+        HeadlessView view;
+        view.text1 = "Full";
+        Game game(watch, view, folder.path() / "FILE");
+        view.attach(game);
+        RandomPlayer player(kSeed ^ (g * 7919), false);
+        watch.watch(view, game, player.commanding());
+        game.state().mode = static_cast<std::uint8_t>(g % 2);
+        game.startUp();
+        for (int event = 0; game.gamesBegun() == 1 && event < 1'000'000; ++event) {
+            watch.beforeEvent(game);
+            player.act(game);
+            ASSERT_EQ(watch.fault(), "") << "game " << g << ", event " << event;
+        }
+        ASSERT_EQ(game.gamesBegun(), 2) << "game " << g << " never ended";
+        gameOvers += watch.gameOversChecked();
+    }
+    EXPECT_EQ(gameOvers, 300);
 }
 
 }  // namespace

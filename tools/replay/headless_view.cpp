@@ -7,6 +7,9 @@ namespace marble {
 
 void HeadlessView::registration() {
     ++prompts;
+    if (promptOpened) {
+        promptOpened();
+    }
     if (text1.empty()) {
         throw EmptyNameAtPrompt();
     }

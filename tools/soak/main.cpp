@@ -1,4 +1,5 @@
-// soak: plays N random games without a window and checks every invariant after every event.
+// soak: plays N random games without a window and checks every invariant after every event, every
+// travel against a breadth-first search and every game over against the board.
 //   soak GAMES [SEED]   e.g. `build/tools/soak/soak 1000000 7` for a million games
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "headless_view.h"
 #include "invariants.h"
+#include "play_watch.h"
 #include "random_player.h"
 
 namespace {
@@ -31,43 +33,53 @@ int main(int argc, char** argv) {
 
     long events = 0;
     long moves = 0;
+    long travels = 0;
+    long gameOvers = 0;
     std::int32_t bestScore = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long g = 0; g < games; ++g) {
         const std::uint64_t gameSeed = seed * 1'000'003 + static_cast<std::uint64_t>(g);
         marble::SeededRandom random(gameSeed);
+        marble::PlayWatch watch(random);
         marble::HeadlessView view;
         view.text1 = "Soak";
-        marble::Game game(random, view, folder / "FILE");
+        marble::Game game(watch, view, folder / "FILE");
         view.attach(game);
+        marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
+        watch.watch(view, game, player.commanding());
         game.state().mode = static_cast<std::uint8_t>(g % 2);
         game.startUp();
-        marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
         std::int32_t score = 0;
         for (long e = 0; game.gamesBegun() == 1; ++e) {
             if (e == kMaxEventsPerGame) {
                 std::cerr << "game " << g << " (seed " << gameSeed << ") never ended\n";
                 return 1;
             }
+            watch.beforeEvent(game);
             player.act(game);
             ++events;
             if (game.state().score > score)
                 ++moves;
             score = game.state().score;
             bestScore = std::max(bestScore, score);
-            const std::string fault = marble::checkInvariants(game);
+            std::string fault = marble::checkInvariants(game);
+            if (fault.empty())
+                fault = watch.fault();
             if (!fault.empty()) {
                 std::cerr << "game " << g << " (seed " << gameSeed << "), event " << e << ": "
                           << fault << '\n';
                 return 1;
             }
         }
+        travels += watch.movesChecked();
+        gameOvers += watch.gameOversChecked();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::filesystem::remove_all(folder);
     std::cout << "soak: " << games << " games, " << events << " events, " << moves
-              << " scoring events, best score " << bestScore << ", " << seconds
-              << " s, all invariants held\n";
+              << " scoring events, " << travels << " travels shortest, " << gameOvers
+              << " game overs on a full board or a failed spawn, best score " << bestScore << ", "
+              << seconds << " s, all invariants held\n";
     return 0;
 }
