@@ -40,14 +40,15 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
-        bool loads;  // whether the table load itself sees a problem
+        const char* loadProblem;  // what the table load itself reports, nullptr for nothing
     } cases[] = {
         {"a directory named FILE", [](const auto& f) { std::filesystem::create_directory(f); },
-         true},
+         "cannot open: Is a directory"},
         {"FILE is the full device",
-         [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }, false},
+         [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }, nullptr},
         // Opens without blocking, then every read at an offset fails with ESPIPE.
-        {"a FIFO named FILE", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
+        {"a FIFO named FILE", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "cannot read: Illegal seek"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,11 +58,15 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
         t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
         t.colours({4, 5, 6});
         t.game.startUp();
-        EXPECT_EQ(t.view.problems, c.loads ? 1 : 0);
-        EXPECT_EQ(t.s().leaders, LeaderTable{}) << "nothing was read into the table";
+        const bool loads = c.loadProblem != nullptr;
+        EXPECT_EQ(t.view.problems, loads ? 1 : 0);
+        if (loads) {
+            EXPECT_EQ(t.view.lastProblem, t.recordFile.string() + ": " + c.loadProblem);
+            EXPECT_EQ(t.s().leaders, LeaderTable{}) << "nothing was read into the table";
+        }
         EXPECT_EQ(t.s().bestScore, 0);
         endGameWithScore(t, 45);
-        EXPECT_EQ(t.view.problems, c.loads ? 2 : 1) << "one line for the failed recording";
+        EXPECT_EQ(t.view.problems, loads ? 2 : 1) << "one line for the failed recording";
         EXPECT_EQ(t.view.prompts, 1);
         EXPECT_EQ(captionText(t.s().leaders[0].scoreText), "45" + std::string(18, ' '))
             << "the table in memory has the new entry";

@@ -24,6 +24,7 @@ class RecordingView final : public GameView {
     std::vector<std::string> label1;
     int prompts = 0;
     int problems = 0;
+    std::string lastProblem;
     std::string text1 = "Tester";
     Game* game = nullptr;
 
@@ -41,7 +42,10 @@ class RecordingView final : public GameView {
         ++prompts;
         game->state().playerName = text1;
     }
-    void reportProblem(std::string_view) override { ++problems; }
+    void reportProblem(std::string_view message) override {
+        ++problems;
+        lastProblem = message;
+    }
 };
 
 // The draw that makes randomCoordinate() give c (1..9), and randomColour() give colour k (1..7).
