@@ -17,7 +17,6 @@ namespace marble {
 
 inline constexpr int kTriesPerBall = 150;  // candidate cells per ball; the 151st ends the game
 inline constexpr int kTravelIntervalMs = 20;
-inline constexpr int kBounceIntervalMs = 150;
 inline constexpr int kBounceStepTwips = 12;
 inline constexpr int kMovePoints = 5;
 

@@ -33,13 +33,6 @@ CellGrid::CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above)
     timer2_.start();
 }
 
-CellWidget* CellGrid::image(int index) const {
-    if (index < 0 || index > kCellCount) {
-        return nullptr;
-    }
-    return images_[index];
-}
-
 CellWidget& CellGrid::element(int index) {
     CellWidget*& slot = images_[index];
     if (slot == nullptr) {

@@ -32,8 +32,6 @@ class CellGrid final : public QObject {
     void setTravelTimer(bool enabled, int intervalMs);
     void setBounceTimer(bool enabled);
 
-    // 0 is the template; nullptr for an element not created yet.
-    CellWidget* image(int index) const;
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
 

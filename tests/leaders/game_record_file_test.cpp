@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,12 +74,15 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
-        bool loads;  // whether the table load itself sees a problem
+        const char* loadProblem;  // what the table load itself reports, nullptr for nothing
     } cases[] = {
         {"a directory named FILE", [](const auto& f) { std::filesystem::create_directory(f); },
-         true},
+         "cannot open: Is a directory"},
         {"FILE is the full device",
-         [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }, false},
+         [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }, nullptr},
+        // Opens without blocking, then every read at an offset fails with ESPIPE.
+        {"a FIFO named FILE", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "cannot read: Illegal seek"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,13 +92,23 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
         t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
         t.colours({4, 5, 6});
         t.game.startUp();
-        EXPECT_EQ(t.view.problems, c.loads ? 1 : 0);
+        const bool loads = c.loadProblem != nullptr;
+        EXPECT_EQ(t.view.problems, loads ? 1 : 0);
+        if (loads) {
+            EXPECT_EQ(t.view.lastProblem, t.recordFile.string() + ": " + c.loadProblem);
+            // Nothing was read into the table: every caption is that of a rank never written.
+            for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+                EXPECT_EQ(t.game.pictures().label9[rank], std::to_string(rank) + ". ");
+                EXPECT_EQ(t.game.pictures().label10[rank], "");
+            }
+        }
+        EXPECT_EQ(t.s().bestScore, 0);
         endGameWithScore(t, 45);
-        EXPECT_EQ(t.view.problems, c.loads ? 2 : 1) << "one line for the failed recording";
+        EXPECT_EQ(t.view.problems, loads ? 2 : 1) << "one line for the failed recording";
         EXPECT_EQ(t.view.prompts, 1);
         EXPECT_EQ(t.s().score, 0);
         EXPECT_EQ(t.s().board(3, 3), 113) << "the next game is on the board";
-        if (c.loads) {
+        if (loads) {
             // The table in memory has the new entry: a reload that fails again shows it.
             t.colours({1, 2, 3});
             t.spawnAt({{1, 1}, {2, 2}, {3, 3}});

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,9 +144,9 @@ TEST_F(HighScoreFile, WriteCutByFileSizeLimitLeavesTheOldFile) {
 // the old file if it died before its first write landed. Odd rounds wait for the first write to
 // be done, so some kills surely land in the middle of rewriting; even rounds may catch the first.
 TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
-    const unsigned seed = std::random_device{}();
-    std::cout << "seed " << seed << '\n';
-    std::mt19937 random(seed);
+    constexpr unsigned kSeed = 20261218;
+    std::cout << "seed " << kSeed << '\n';
+    std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
     const TableBytes first = tableOf(pattern(kTableBytes, 21));
     const TableBytes second = tableOf(pattern(kTableBytes, 42));
@@ -181,31 +184,129 @@ TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
     }
 }
 
-TEST_F(HighScoreFile, ReadOnlyFileStillReadsButWontBeWritten) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes to read-only files";
+// The same, with the kill at a chosen system call instead of a chosen moment: a traced child
+// writes the table once and dies at the entry or exit of its n-th call, for every n up to the
+// end of the write, so the kill between the open and the first write is among them.
+TEST_F(HighScoreFile, KillAtEverySystemCallOfAWriteLeavesOldOrNewTable) {
+    const TableBytes table = tableOf(pattern(kTableBytes, 21));
+    for (const std::size_t oldSize : {0u, 100u, 500u}) {
+        const Bytes old = pattern(oldSize, 7);
+        bool killedBeforeAWrite = false;
+        bool finished = false;
+        for (int killAt = 1; !finished && killAt < 200; ++killAt) {
+            writeFileBytes(file(), old);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+                ::raise(SIGSTOP);
+                writeTableBytes(file(), table);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSTOPPED(status)) << "ptrace is not available";
+            ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+                     reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+            for (int stop = 0;;) {
+                ASSERT_EQ(::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr), 0);
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                if (WIFEXITED(status)) {
+                    finished = true;
+                    break;
+                }
+                if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+                    continue;
+                }
+                if (++stop < killAt) {
+                    continue;
+                }
+#if defined(__x86_64__)
+                user_regs_struct registers{};
+                ::ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+                killedBeforeAWrite = killedBeforeAWrite || registers.orig_rax == SYS_pwrite64;
+#else
+                killedBeforeAWrite = true;
+#endif
+                ::kill(child, SIGKILL);
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                break;
+            }
+            const Bytes left = readFileBytes(file());
+            EXPECT_TRUE(left == old || left == afterWrite(table, old))
+                << "old " << oldSize << ", killed at stop " << killAt << ", " << left.size()
+                << " bytes";
+        }
+        EXPECT_TRUE(finished) << "the write never ended";
+        EXPECT_TRUE(killedBeforeAWrite) << "no kill landed on a write";
+        EXPECT_EQ(readFileBytes(file()), afterWrite(table, old));
     }
+}
+
+TEST_F(HighScoreFile, ReadOnlyFileStillReadsButWontBeWritten) {
     const Bytes old = pattern(400, 4);
     writeFileBytes(file(), old);
     std::filesystem::permissions(file(), std::filesystem::perms::owner_read);
-    TableBytes bytes{};
-    EXPECT_FALSE(readTableBytes(file(), bytes));
-    EXPECT_EQ(bytes, tableOf(old));
-    EXPECT_EQ(writeTableBytes(file(), tableOf(pattern(kTableBytes, 8))).message,
-              file().string() + ": cannot open: Permission denied");
-    EXPECT_EQ(readFileBytes(file()), old);
+    test_support::runUnprivileged(folder(), [&] {
+        TableBytes bytes{};
+        EXPECT_FALSE(readTableBytes(file(), bytes));
+        EXPECT_EQ(bytes, tableOf(old));
+        EXPECT_EQ(writeTableBytes(file(), tableOf(pattern(kTableBytes, 8))).message,
+                  file().string() + ": cannot open: Permission denied");
+        EXPECT_EQ(readFileBytes(file()), old);
+    });
 }
 
 TEST_F(HighScoreFile, ReadOnlyFolderWithoutTheFileReportsWhyItCantBeCreated) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root creates files in read-only folders";
-    }
     std::filesystem::permissions(
         folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    TableBytes bytes{};
-    EXPECT_EQ(readTableBytes(file(), bytes).message,
-              file().string() + ": cannot open: Permission denied");
-    EXPECT_FALSE(std::filesystem::exists(file()));
+    test_support::runUnprivileged(folder(), [&] {
+        TableBytes bytes{};
+        EXPECT_EQ(readTableBytes(file(), bytes).message,
+                  file().string() + ": cannot open: Permission denied");
+        EXPECT_FALSE(std::filesystem::exists(file()));
+    });
+}
+
+// A FIFO opens (without blocking) but can't be read at an offset: the read reports ESPIPE once
+// and hands back zeros; it must neither hang nor retry. A child does the read, so a hang fails
+// the test instead of stalling the suite.
+TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    int result[2];
+    ASSERT_EQ(::pipe(result), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TableBytes bytes{};
+        bytes.fill(0x55);
+        const FileProblem problem = readTableBytes(file(), bytes);
+        const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; });
+        const std::string report = (zeros ? "zeros|" : "bytes|") + problem.message;
+        [[maybe_unused]] const ssize_t told = ::write(result[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    int status = 0;
+    pid_t done = 0;
+    for (int waited = 0; waited < 500 && done == 0; ++waited) {
+        done = ::waitpid(child, &status, WNOHANG);
+        if (done == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    char text[512] = {};
+    const ssize_t got = ::read(result[0], text, sizeof text - 1);
+    ::close(result[0]);
+    ASSERT_EQ(done, child) << "the read of a FIFO did not return within five seconds";
+    EXPECT_EQ(std::string(text, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
+              "zeros|" + file().string() + ": cannot read: Illegal seek");
 }
 
 // Every byte survives decode and encode, save 0x98: it has no character and comes back as '?'.

@@ -347,16 +347,42 @@ TEST_F(LeaderBoard, FullDeviceBehindTheNameReportsNoSpace) {
 }
 
 TEST_F(LeaderBoard, ReadOnlyFileStillLoadsAndRecordingLeavesItAlone) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes to read-only files";
-    }
     const Bytes old = join({recordBytes(" 800", "A"), repeat(emptyRank(), 8)});
     writeFileBytes(file(), old);
     std::filesystem::permissions(file(), std::filesystem::perms::owner_read);
-    EXPECT_EQ(load(), 800);
-    EXPECT_FALSE(problem) << problem.message;
-    EXPECT_TRUE(record(900, "new"));
-    EXPECT_EQ(readFileBytes(file()), old);
+    test_support::runUnprivileged(folder(), [&] {
+        EXPECT_EQ(load(), 800);
+        EXPECT_FALSE(problem) << problem.message;
+        EXPECT_EQ(record(900, "new").message, file().string() + ": cannot open: Permission denied");
+        EXPECT_EQ(names(leaders)[0], "new") << "the table in memory has the entry";
+        EXPECT_EQ(readFileBytes(file()), old);
+    });
+}
+
+// With nine better scores a positive score gets no rank and the table stays as it is. The record
+// right after the table holds a lower score, so a search that ran one rank too far would find a
+// tenth rank there and write past the table.
+TEST_F(LeaderBoard, NineBetterScoresLeaveNoRankAndNothingPastTheTable) {
+    struct {
+        LeaderTable table{};
+        LeaderRecord after{};
+    } guarded;
+    static_assert(sizeof guarded == sizeof(LeaderTable) + sizeof(LeaderRecord));
+    for (int k = 0; k < kLeaderRanks; ++k) {
+        storeText(guarded.table[k].scoreText, tableForm(900 - 100 * k));
+        storeText(guarded.table[k].nameText, utf8ToU32(std::string(1, char('A' + k))));
+    }
+    storeText(guarded.after.scoreText, U"0");
+    storeText(guarded.after.nameText, U"guard");
+    const auto before = guarded.table;
+    const LeaderRecord guard = guarded.after;
+    for (const std::int32_t score : {1, 99, 100}) {
+        EXPECT_EQ(rankFor(guarded.table, score), 0) << score;
+        ASSERT_FALSE(recordScore(file(), guarded.table, fileRecord, score, "new")) << score;
+        EXPECT_EQ(guarded.table, before) << score;
+        EXPECT_EQ(guarded.after, guard) << score;
+    }
+    EXPECT_EQ(rankFor(guarded.table, 101), 9);
 }
 
 }  // namespace

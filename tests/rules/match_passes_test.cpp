@@ -1,7 +1,9 @@
 // Both match passes against tables of boards: what they score, what they clear, the group flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "test_game.h"
 
@@ -139,6 +141,38 @@ TEST(LinesPass, ScoresAndClearsEveryRun) {
 TEST(BlockPass, ScoresAndClearsEverySquare) {
     for (const MatchCase& c : kSquareCases)
         checkPass(c, 1);
+}
+
+// Each Block pass lists only its own squares: a smaller pass after a larger one, with no spawn
+// between them, clears exactly its four cells and paints nothing else, no cell off the field.
+TEST(BlockPass, ALaterPassClearsOnlyItsOwnSquares) {
+    TestGame t;
+    t.set([](GameState& s) { s.mode = Mode::Block; });
+    t.setBoard({"33331....", "33332....", ".........", ".........", ".........", ".........",
+                ".........", ".........", "........."});
+    t.view.paints.clear();
+    t.game.matchPass();
+    EXPECT_EQ(t.s().score, 120) << "three overlapping squares";
+    EXPECT_EQ(t.view.paints.size(), 12u) << "two corners of each square shared";
+
+    t.set(
+        [](GameState& s) { s.board(6, 7) = s.board(7, 7) = s.board(6, 8) = s.board(7, 8) = 115; });
+    t.game.redrawField();
+    t.view.paints.clear();
+    t.game.matchPass();
+
+    EXPECT_EQ(t.s().score, 160);
+    std::vector<int> painted;
+    for (const FakeView::Paint& p : t.view.paints) {
+        EXPECT_EQ(p.sprite, 0);
+        painted.push_back(p.index);
+    }
+    std::sort(painted.begin(), painted.end());
+    EXPECT_EQ(painted, (std::vector<int>{cellImageIndex(6, 7), cellImageIndex(7, 7),
+                                         cellImageIndex(6, 8), cellImageIndex(7, 8)}));
+    EXPECT_EQ(t.boardText(), grid({"....1....", "....2....", ".........", ".........", ".........",
+                                   ".........", ".........", ".........", "........."}));
+    EXPECT_TRUE(t.cellsShowBoard());
 }
 
 TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {

@@ -110,6 +110,120 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
     }
 }
 
+// Moves a ball of colour 3 and plays its travel up to the tick that shows it on the target,
+// before the turn step; returns the cells it was shown on, in order. The first step from the
+// source is never shown, so a path of n steps shows n - 1 cells, the target last.
+std::vector<Cell> shownPath(TestGame& t, Cell from, Cell to) {
+    t.game.Image1_Click(cellImageIndex(from.x, from.y));
+    t.view.paints.clear();
+    t.game.Image1_Click(cellImageIndex(to.x, to.y));
+    std::vector<Cell> shown;
+    for (int tick = 0; tick < 100 && t.game.travelling(); ++tick) {
+        if (!shown.empty() && shown.back() == to)
+            break;
+        const std::size_t before = t.view.paints.size();
+        t.game.Timer1_Timer();
+        for (std::size_t i = before; i < t.view.paints.size(); ++i) {
+            if (t.view.paints[i].sprite == 3)
+                shown.push_back(cellOfImage(t.view.paints[i].index));
+        }
+    }
+    return shown;
+}
+
+// Every direction of travel, and every kind of tie between two cells the trace could step back
+// to: left before right, right before up, up before down. '3' is the ball that moves.
+TEST(PathSearch, ShortestPathInEveryDirectionAndTheTracePreferenceOnTies) {
+    const struct {
+        const char* what;
+        std::initializer_list<const char*> board;
+        Cell from, to;
+        std::vector<Cell> shown;
+    } cases[] = {
+        {"leftwards",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "......3..", kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {7, 5},
+         {3, 5},
+         {{5, 5}, {4, 5}, {3, 5}}},
+        {"rightwards",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "..3......", kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {3, 5},
+         {7, 5},
+         {{5, 5}, {6, 5}, {7, 5}}},
+        {"upwards",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+          "....3...."},
+         {5, 9},
+         {5, 5},
+         {{5, 7}, {5, 6}, {5, 5}}},
+        {"downwards",
+         {"....3....", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {5, 1},
+         {5, 5},
+         {{5, 3}, {5, 4}, {5, 5}}},
+        // Both ways round the wall take ten steps; up before down at (2, 5), right before down at
+        // (4, 2).
+        {"leftwards round a wall",
+         {kEmptyRow, kEmptyRow, "..1......", "..1......", "..1.3....", "..1......", "...1.....",
+          kEmptyRow, kEmptyRow},
+         {5, 5},
+         {1, 5},
+         {{5, 3}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {1, 5}}},
+        // Right before down along row 1, left before down in row 4.
+        {"upwards through a gap on the right",
+         {kEmptyRow, kEmptyRow, "1111111.1", kEmptyRow, kEmptyRow, "...3.....", kEmptyRow,
+          kEmptyRow, kEmptyRow},
+         {4, 6},
+         {4, 1},
+         {{4, 4},
+          {5, 4},
+          {6, 4},
+          {7, 4},
+          {8, 4},
+          {8, 3},
+          {8, 2},
+          {8, 1},
+          {7, 1},
+          {6, 1},
+          {5, 1},
+          {4, 1}}},
+        {"tie of left and right: left",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "....1....", "....3....",
+          kEmptyRow, kEmptyRow},
+         {5, 7},
+         {5, 5},
+         {{4, 6}, {4, 5}, {5, 5}}},
+        {"tie of up and down: up",
+         {kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, ".....13..", kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {7, 5},
+         {5, 5},
+         {{6, 4}, {5, 4}, {5, 5}}},
+        {"tie of right and up: right",
+         {kEmptyRow, kEmptyRow, "......3..", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {7, 3},
+         {5, 5},
+         {{7, 5}, {6, 5}, {5, 5}}},
+        {"tie of left and up: left",
+         {kEmptyRow, kEmptyRow, "..3......", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+          kEmptyRow},
+         {3, 3},
+         {5, 5},
+         {{3, 5}, {4, 5}, {5, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame t;
+        t.setBoard(c.board);
+        EXPECT_EQ(shownPath(t, c.from, c.to), c.shown);
+        EXPECT_EQ(t.s().score, 5);
+    }
+}
+
 TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     TestGame t;
     // Walls in columns 2, 4, 6 and 8 with their gaps at alternate ends; colours alternate so that

@@ -1,44 +1,66 @@
-// Long random games in both modes: every invariant holds after every event.
+// Long random games in both modes: every invariant holds after every event, every travel is a
+// shortest path and every game over that no command asked for comes with a full board or a
+// failed spawn.
 #include <gtest/gtest.h>
 
-#include "fake_view.h"
+#include <iostream>
+
 #include "invariants.h"
+#include "play_watch.h"
 #include "random_player.h"
 
 namespace marble::testing {
 namespace {
 
-// A game on the clock-free generator with a given seed.
-struct SeededGame {
-    explicit SeededGame(std::uint64_t seed) : random(seed) { view.text1 = "Soak"; }
-    SeededRandom random;
-    MemoryLeaderboardStore store;
-    FakeView view{game};
-    Game game{random, view, store};
-};
-
 TEST(RandomGames, InvariantsHoldAfterEveryEvent) {
     for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        SeededGame g(seed);
+        WatchedGame g(seed, "Soak");
         Game& game = g.game;
-        GameState start;
-        start.mode = seed % 2 == 0 ? Mode::Lines : Mode::Block;
-        game.setPosition(start);
-        game.startUp();
+        PlayWatch& watch = g.watch;
         RandomPlayer player(seed * 7919);
+        watch.watch(g.view, game, player.commanding());
+        g.startIn(seed % 2 == 0 ? Mode::Lines : Mode::Block);
         int moves = 0;
         std::int32_t lastScore = 0;
         for (int event = 0; event < 100000; ++event) {
+            watch.beforeEvent(game);
             player.act(game);
             if (game.state().score > lastScore)
                 ++moves;
             lastScore = game.state().score;
             const std::string fault = checkInvariants(game);
             ASSERT_EQ(fault, "") << "seed " << seed << ", event " << event;
+            ASSERT_EQ(watch.fault(), "") << "seed " << seed << ", event " << event;
         }
+        EXPECT_GT(watch.movesChecked(), 5000) << "seed " << seed;
+        EXPECT_GT(watch.gameOversChecked(), 0) << "seed " << seed;
         EXPECT_GT(moves, 5000) << "seed " << seed;
         EXPECT_GT(g.view.prompts, 10) << "seed " << seed;
     }
+}
+
+// Games without commands run until the board fills up, so most of them end by the board-full
+// check or a failed spawn, each checked against the board.
+TEST(RandomGames, GamesPlayedToTheEndStopOnlyOnAFullBoardOrAFailedSpawn) {
+    constexpr std::uint64_t kSeed = 2027;
+    std::cout << "seed " << kSeed << '\n';
+    int gameOvers = 0;
+    for (std::uint64_t g = 0; g < 300; ++g) {
+        WatchedGame w(kSeed * 1000 + g, "Full");
+        Game& game = w.game;
+        PlayWatch& watch = w.watch;
+        RandomPlayer player(kSeed ^ (g * 7919), false);
+        watch.watch(w.view, game, player.commanding());
+        w.startIn(g % 2 == 0 ? Mode::Lines : Mode::Block);
+        for (int event = 0; game.gamesBegun() == 1 && event < 1'000'000; ++event) {
+            watch.beforeEvent(game);
+            player.act(game);
+            ASSERT_EQ(watch.fault(), "") << "game " << g << ", event " << event;
+        }
+        ASSERT_EQ(game.gamesBegun(), 2) << "game " << g << " never ended";
+        gameOvers += watch.gameOversChecked();
+    }
+    EXPECT_EQ(gameOvers, 300);
 }
 
 }  // namespace

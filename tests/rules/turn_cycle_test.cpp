@@ -153,6 +153,51 @@ TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
+// The board-full check scans the whole field: one free cell anywhere, the last row and the last
+// column included, keeps the game going; only a board without one ends it.
+TEST(TurnCycle, OneFreeCellAnywhereKeepsTheGameGoing) {
+    const struct {
+        const char* where;
+        Cell free;  // the cell left empty after the spawn; {0, 0} for none
+    } cases[] = {
+        {"first cell", {1, 1}},
+        {"last row", {5, 9}},
+        {"last column", {9, 5}},
+        {"last cell", {9, 9}},
+        {"last row, first column", {1, 9}},
+        {"first row, last column", {9, 1}},
+        {"none: the board is full", {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TestGame t;
+        fillWithoutGroups(t);
+        // The spawn refills three cells of row 5 with the colours they had, so no group forms.
+        const Cell spawned[3] = {{3, 5}, {4, 5}, {5, 5}};
+        t.set([&](GameState& s) {
+            for (int i = 0; i < 3; ++i) {
+                s.nextColours[i] = s.board[spawned[i]];
+                s.board[spawned[i]] = kEmpty;
+            }
+            if (c.free.x != 0)
+                s.board[c.free] = kEmpty;
+        });
+        t.game.redrawField();
+        t.spawnAt({spawned[0], spawned[1], spawned[2]});
+        t.colours({1, 2, 3});
+        const bool full = c.free.x == 0;
+        if (full)
+            queueNewGame(t);
+
+        t.game.greate();
+
+        EXPECT_EQ(t.game.gamesBegun(), full ? 1 : 0);
+        EXPECT_EQ(ballCount(t.s()), full ? 3 : kCellCount - 1);
+        EXPECT_EQ(t.random.left(), 0u);
+        EXPECT_TRUE(t.cellsShowBoard());
+    }
+}
+
 TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     TestGame t;
     t.set([](GameState& s) {

@@ -46,6 +46,7 @@ class PanelsTest : public QObject {
     void clicksOnPanelContentsDoNothing();
     void startButtonHidesTheOpenPanelAndStartsAGame();
     void optionButtonsSwitchTheModeOnlyOnChange();
+    void rightPressAndReleaseWhileLeftIsHeldIsNoClick();
 };
 
 void PanelsTest::coveredPanelNeedsTwoClicksToShowAgain() {
@@ -244,6 +245,24 @@ void PanelsTest::optionButtonsSwitchTheModeOnlyOnChange() {
     w.click(option1);
     QCOMPARE(w.s().mode, Mode::Lines);
     QCOMPARE(w.cellsShowing(7), QStringLiteral("(7,7) (8,8) (9,9)"));
+}
+
+// A right press and release over a hot spot while the left button is held don't click it; the
+// left release that follows still does.
+void PanelsTest::rightPressAndReleaseWhileLeftIsHeldIsNoClick() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    QWidget* hotSpot = w.control("Image7");
+    const QPoint at = hotSpot->rect().center();
+    QTest::mousePress(hotSpot, Qt::LeftButton, {}, at);
+    QTest::mousePress(hotSpot, Qt::RightButton, {}, at);
+    QTest::mouseRelease(hotSpot, Qt::RightButton, {}, at);
+    QCOMPARE(visiblePanels(w), QString());
+    QCOMPARE(w.game.window().aboutShown, 0);
+    QTest::mouseRelease(hotSpot, Qt::LeftButton, {}, at);
+    QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
+    QCOMPARE(w.game.window().aboutShown, 1);
 }
 
 int main(int argc, char** argv) {

@@ -243,12 +243,15 @@ void PromptTest::exitHotSpotQuitsDuringThePrompt() {
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
     whilePromptWaits(w, [&] {
+        // The waiting prompt lets the exit through, and the exit alone: the prompt stays open.
         w.click("Image5");
         QCOMPARE(w.quitCalls, 1);
-        QCOMPARE(w.recordFile().size(), 0);
+        QVERIFY(w.control("Frame4")->isVisible());
+        QCOMPARE(w.s().score, 5);
         answerPrompt(w, QStringLiteral("Игрок"));
     });
     w.click("Image8");
+    QCOMPARE(w.quitCalls, 1);
 }
 
 void PromptTest::realQuitEndsAtOnceWithStatusZero_data() {
@@ -266,6 +269,8 @@ void PromptTest::realQuitEndsAtOnceWithStatusZero() {
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);
     QVERIFY2(output.contains(QLatin1String("quitting")), qPrintable(output));
+    // Written just before the click and never flushed by the probe: the exit must flush it.
+    QVERIFY2(output.contains(QLatin1String("clicking the exit\n")), qPrintable(output));
     QVERIFY2(!output.contains(QLatin1String("still running")), qPrintable(output));
     // Nothing recorded on the way out: the file is as the table load left it, empty.
     const QString folder = output.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);

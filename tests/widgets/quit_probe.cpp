@@ -27,12 +27,18 @@ int main(int argc, char** argv) {
     std::printf("quitting with score %d\n", w->s().score);
     std::fflush(stdout);
 
+    // Left in the buffer on purpose: stdout is a pipe here, so only the exit's own flush can
+    // bring this line out.
     if (when == QLatin1String("travel")) {
         w->clickCell(2, 1);
         w->clickCell(8, 1);
+        std::printf("clicking the exit\n");
         w->click("Image5");
     } else {
-        QTimer::singleShot(0, &w->form, [w] { w->click("Image5"); });
+        QTimer::singleShot(0, &w->form, [w] {
+            std::printf("clicking the exit\n");
+            w->click("Image5");
+        });
         w->click("Image8");
     }
     std::printf("still running\n");

@@ -25,12 +25,16 @@ void RandomPlayer::act(Game& game) {
     } else if (roll < 994 || !endsGames_) {
         for (int i = 0; game.travelling() && i <= kPathCapacity; ++i)
             game.Timer1_Timer();
-    } else if (roll < 996) {
-        game.Option1_Click();
-    } else if (roll < 998) {
-        game.Option2_Click();
     } else {
-        game.restartAndReload();
+        commanding_ = true;
+        if (roll < 996) {
+            game.Option1_Click();
+        } else if (roll < 998) {
+            game.Option2_Click();
+        } else {
+            game.restartAndReload();
+        }
+        commanding_ = false;
     }
 }
 

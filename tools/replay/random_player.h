@@ -17,11 +17,14 @@ class RandomPlayer {
 
     // One event: a click on a ball or on an empty cell, a tick, a whole travel, or a command.
     void act(Game& game);
+    // True while act() runs a command that ends the game (a mode switch, the start button).
+    const bool& commanding() const { return commanding_; }
 
   private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
     std::mt19937_64 pick_;
     bool endsGames_;
+    bool commanding_ = false;
 };
 
 }  // namespace marble

@@ -1,26 +1,18 @@
-// soak: plays N random games without a window and checks every invariant after every event.
+// soak: plays N random games without a window and checks every invariant after every event, every
+// travel against a breadth-first search and every game over against the board.
 //   soak GAMES [SEED]   e.g. `build/tools/soak/soak 1000000 7` for a million games
 #include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <string>
 
-#include "fake_view.h"
 #include "invariants.h"
+#include "play_watch.h"
 #include "random_player.h"
 
 namespace {
 
 constexpr long kMaxEventsPerGame = 1'000'000;
-
-// One game of the soak; its table lives in memory, as the soak is about the rules, not the file.
-struct SoakGame {
-    explicit SoakGame(std::uint64_t seed) : random(seed) { view.text1 = "Soak"; }
-    marble::SeededRandom random;
-    marble::MemoryLeaderboardStore store;
-    marble::FakeView view{game};
-    marble::Game game{random, view, store};
-};
 
 }  // namespace
 
@@ -34,41 +26,49 @@ int main(int argc, char** argv) {
 
     long events = 0;
     long moves = 0;
+    long travels = 0;
+    long gameOvers = 0;
     std::int32_t bestScore = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long g = 0; g < games; ++g) {
         const std::uint64_t gameSeed = seed * 1'000'003 + static_cast<std::uint64_t>(g);
-        SoakGame soak(gameSeed);
+        // The table lives in memory: the soak is about the rules, not the record file.
+        marble::WatchedGame soak(gameSeed, "Soak");
         marble::Game& game = soak.game;
-        marble::GameState start;
-        start.mode = g % 2 == 0 ? marble::Mode::Lines : marble::Mode::Block;
-        game.setPosition(start);
-        game.startUp();
+        marble::PlayWatch& watch = soak.watch;
         marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
+        watch.watch(soak.view, game, player.commanding());
+        soak.startIn(g % 2 == 0 ? marble::Mode::Lines : marble::Mode::Block);
         std::int32_t score = 0;
         for (long e = 0; game.gamesBegun() == 1; ++e) {
             if (e == kMaxEventsPerGame) {
                 std::cerr << "game " << g << " (seed " << gameSeed << ") never ended\n";
                 return 1;
             }
+            watch.beforeEvent(game);
             player.act(game);
             ++events;
             if (game.state().score > score)
                 ++moves;
             score = game.state().score;
             bestScore = std::max(bestScore, score);
-            const std::string fault = marble::checkInvariants(game);
+            std::string fault = marble::checkInvariants(game);
+            if (fault.empty())
+                fault = watch.fault();
             if (!fault.empty()) {
                 std::cerr << "game " << g << " (seed " << gameSeed << "), event " << e << ": "
                           << fault << '\n';
                 return 1;
             }
         }
+        travels += watch.movesChecked();
+        gameOvers += watch.gameOversChecked();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "soak: " << games << " games, " << events << " events, " << moves
-              << " scoring events, best score " << bestScore << ", " << seconds
-              << " s, all invariants held\n";
+              << " scoring events, " << travels << " travels shortest, " << gameOvers
+              << " game overs on a full board or a failed spawn, best score " << bestScore << ", "
+              << seconds << " s, all invariants held\n";
     return 0;
 }
