@@ -63,7 +63,7 @@ void searchBench(benchmark::State& state, std::initializer_list<const char*> boa
         b.game.setPosition(position);
         b.game.Image1_Click(from);
         b.game.Image1_Click(target);  // the search, the trace and the commit
-        benchmark::DoNotOptimize(b.game.travelPath().length);
+        benchmark::DoNotOptimize(b.game.travel().path.length);
     }
 }
 

@@ -45,7 +45,6 @@ class Game {
     bool travelling() const { return travel_.running; }
     // The trip of the ball moved last, running now or not, for watchers outside the game.
     const Travel& travel() const { return travel_; }
-    const Path& travelPath() const { return travel_.path; }
     // Games started by begin() in this run, the first one included.
     int gamesBegun() const { return gamesBegun_; }
 

@@ -98,7 +98,7 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
         t.game.redrawField();
         t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
         t.game.Image1_Click(cellImageIndex(c.to.x, c.to.y));
-        EXPECT_EQ(stepsOf(t.game.travelPath()), c.path);
+        EXPECT_EQ(stepsOf(t.game.travel().path), c.path);
         EXPECT_EQ(t.s().score, 5);
         EXPECT_EQ(t.game.pictures().label1, "5");
         EXPECT_EQ(t.s().board(c.to.x, c.to.y), 113);
@@ -233,8 +233,8 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     t.game.Image1_Click(cellImageIndex(1, 1));
     t.game.Image1_Click(cellImageIndex(9, 9));
     ASSERT_TRUE(t.game.travelling());
-    EXPECT_EQ(t.game.travelPath().length, 48);
-    const std::vector<Cell> path = stepsOf(t.game.travelPath());
+    EXPECT_EQ(t.game.travel().path.length, 48);
+    const std::vector<Cell> path = stepsOf(t.game.travel().path);
     EXPECT_EQ(path.front(), (Cell{9, 9}));
     EXPECT_EQ(path.back(), (Cell{1, 2}));
     for (std::size_t i = 1; i < path.size(); ++i) {
