@@ -15,6 +15,7 @@
 #include "layout.h"
 #include "picture_loader.h"
 #include "quit.h"
+#include "startup_position.h"
 #include "twips.h"
 
 namespace marble {
@@ -32,9 +33,10 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-Form1::Form1(QuitAction quit)
+Form1::Form1(RandomSource& random, QuitAction quit)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
+      game_(random, *this),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
@@ -54,7 +56,7 @@ Form1::Form1(QuitAction quit)
     // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
     buildWindowControls();
     buildPanels();
-    grid_ = new CellGrid(this, sprites_, frame1_);
+    grid_ = new CellGrid(this, sprites_, frame1_, game_);
 }
 
 PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
@@ -101,44 +103,28 @@ void Form1::buildPanels() {
     frame1_ = makeAboutPanel(this, ratio_);
     leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
     options_ = new OptionsPanel(this, ratio_);
-    frame4_ = new NamePrompt(this);
+    frame4_ = new NamePrompt(this, game_);
 
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
     connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
-    connect(options_, &OptionsPanel::option1Selected, this, [this] {
-        if (game_ != nullptr) {
-            game_->Option1_Click();
-        }
-    });
-    connect(options_, &OptionsPanel::option2Selected, this, [this] {
-        if (game_ != nullptr) {
-            game_->Option2_Click();
-        }
-    });
+    connect(options_, &OptionsPanel::option1Selected, this, [this] { game_.Option1_Click(); });
+    connect(options_, &OptionsPanel::option2Selected, this, [this] { game_.Option2_Click(); });
 
     toggles_ = {{
-        {frame1_, &GameState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
+        {frame1_, &WindowState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
          QStringLiteral(" О программе ")},
-        {leaders_->frame(), &GameState::leadersShown, image6_,
+        {leaders_->frame(), &WindowState::leadersShown, image6_,
          QStringLiteral(" Спрятать таблицу лидеров "),
          QStringLiteral(" Показать таблицу лидеров ")},
-        {options_->frame(), &GameState::optionsShown, image10_,
+        {options_->frame(), &WindowState::optionsShown, image10_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
 }
 
-void Form1::attach(Game& game) {
-    game_ = &game;
-    grid_->attach(game);
-    frame4_->attach(game);
-}
-
 void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+        move(startupPosition(size(), screen->availableGeometry()));
     }
     show();
 }
