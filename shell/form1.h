@@ -81,6 +81,8 @@ class Form1 final : public QWidget, public GameView {
 
     PictureControl* makeHotSpot(const QString& name, const QRect& place, const QString& tip,
                                 void (Form1::*handler)());
+    // Asks the desktop to move the window from this press on; false where our own moves must do.
+    bool desktopMoves(const QMouseEvent& press);
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);

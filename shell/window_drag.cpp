@@ -1,4 +1,5 @@
 // Dragging the window by its bare background, with any mouse button.
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 #include <cmath>
@@ -20,17 +21,36 @@ std::int16_t wholeTwips(double pixels) {
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    // Where the desktop moves windows itself (every Wayland compositor, an X11 window manager) it
-    // takes the pointer from this press on; a Wayland compositor ignores a client's own moves.
-    // Without one (a bare X server) the window follows the pointer by its own moves instead.
-    QWindow* handle = windowHandle();
-    if (handle != nullptr && handle->startSystemMove()) {
+    if (desktopMoves(*event)) {
         window_.dragging = 0;
         return;
     }
     window_.dragging = 1;
     window_.dragX = wholeTwips(event->position().x());
     window_.dragY = wholeTwips(event->position().y());
+}
+
+bool Form1::desktopMoves(const QMouseEvent& press) {
+    // Where the desktop moves windows itself (every Wayland compositor, an X11 window manager) it
+    // takes the pointer from this press on; a Wayland compositor ignores a client's own moves.
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) {
+        return false;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Qt's X11 request always names the left button, and the press's place as the window's
+        // last known position plus the press within it; a window manager that reads them (as
+        // openbox does) would hold on past a right-button release, or throw the window off by
+        // the position Qt missed while the manager put it on the screen. X11 lets a client move
+        // itself, so those drags take our own steps.
+        const QPoint known = handle->position();
+        const QPointF reported = press.globalPosition() - press.position();
+        if (press.button() != Qt::LeftButton || reported.toPoint() != known) {
+            return false;
+        }
+    }
+    // False where there is nothing to ask (a bare X server, the offscreen platform).
+    return handle->startSystemMove();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
