@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "about_panel.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
 #include "game.h"
@@ -145,11 +146,14 @@ void Form1::placeCellImage(int index, int leftTwips, int topTwips) {
 void Form1::showPreview(int slot, int sprite) {
     if (slot >= 0 && slot < 3) {
         image3_[slot]->setPicture(sprites_.sprite(sprite));
+        namePreview(*image3_[slot], slot, sprite);
     }
 }
 
 void Form1::setScoreCaption(ScoreLabel label, std::string_view text) {
-    (label == ScoreLabel::Label1 ? label1_ : label2_)->setText(fromUtf8(text));
+    QLabel* shown = label == ScoreLabel::Label1 ? label1_ : label2_;
+    shown->setText(fromUtf8(text));
+    nameScore(*shown);
 }
 
 void Form1::setLeaderCaptions(int rank, std::string_view name, std::string_view score) {
