@@ -33,6 +33,9 @@ fi
 
 source "$(dirname "$0")/window_driver.sh"
 on_exit=
+# The screen probe reads the X screen (ctest runs the widget tests offscreen); the game on weston
+# gets its own platform below.
+export QT_QPA_PLATFORM=xcb
 
 # Where the window stands on the X screen, X and Y, if it is 403 pixels wide and $height high.
 height=504
@@ -149,7 +152,6 @@ openbox)
 esac
 
 if [ "$desktop" != wayland ]; then
-    export QT_QPA_PLATFORM=xcb
     start_game "$game"
     # Found by its class, the desktop entry's id.
     window=$(timeout 20 xdotool search --sync --onlyvisible --class "^${app_id//./\\.}\$" | head -1) ||
