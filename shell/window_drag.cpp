@@ -38,15 +38,18 @@ bool Form1::desktopMoves(const QMouseEvent& press) {
         return false;
     }
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // Qt's X11 request always names the left button, and the press's place as the window's
-        // last known position plus the press within it; a window manager that reads them (as
-        // openbox does) would hold on past a right-button release, or throw the window off by
-        // the position Qt missed while the manager put it on the screen. X11 lets a client move
-        // itself, so those drags take our own steps.
-        const QPoint known = handle->position();
-        const QPointF reported = press.globalPosition() - press.position();
-        if (press.button() != Qt::LeftButton || reported.toPoint() != known) {
+        // Qt's X11 request always names the left button, so a window manager that reads it (as
+        // openbox does) would hold on past a right-button release: those drags take our own
+        // steps, which X11 lets a client make.
+        if (press.button() != Qt::LeftButton) {
             return false;
+        }
+        // The request also gives the press's place as the window's last known position plus the
+        // press within it, and Qt misses where a window manager first put the window: tell Qt
+        // where the press says the window is, or the manager throws it off by the difference.
+        const QPoint onScreen = (press.globalPosition() - press.position()).toPoint();
+        if (onScreen != handle->position()) {
+            handle->setPosition(onScreen);
         }
     }
     // False where there is nothing to ask (a bare X server, the offscreen platform).
