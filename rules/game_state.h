@@ -31,16 +31,9 @@ struct GameState {
     std::int16_t selIndex = 0;
     std::int16_t selLeft = 0;
     std::int16_t selTop = 0;
-    Flag rolledUp = 0;
-    Flag leadersShown = 0;
-    Flag aboutShown = 0;
-    Flag optionsShown = 0;
     std::string playerName;  // UTF-8, as typed
     std::int32_t score = 0;
     std::int32_t bestScore = 0;
-    std::int16_t dragging = 0;
-    std::int16_t dragX = 0;
-    std::int16_t dragY = 0;
     std::int16_t cellLeft = 0;
     std::int16_t cellTop = 0;
     std::int16_t srcX = 0;

@@ -225,10 +225,6 @@ TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     s.path[12] = {3, 4};
     s.bestScore = 900;
     s.playerName = "Игрок";
-    s.rolledUp = s.aboutShown = s.leadersShown = s.optionsShown = 1;
-    s.dragging = 1;
-    s.dragX = 33;
-    s.dragY = 44;
     s.board(0, 4) = 7;
     t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
@@ -264,10 +260,6 @@ TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     EXPECT_EQ(s.runLen[kRunSlots], 7) << "the spare entry past the run slots";
     EXPECT_EQ(s.bestScore, 900);
     EXPECT_EQ(s.playerName, "Игрок");
-    EXPECT_EQ(s.rolledUp + s.aboutShown + s.leadersShown + s.optionsShown, 4);
-    EXPECT_EQ(s.dragging, 1);
-    EXPECT_EQ(s.dragX, 33);
-    EXPECT_EQ(s.dragY, 44);
     EXPECT_EQ(s.board(0, 4), 7) << "the border ring is not the field";
     EXPECT_EQ(s.cellLeft, 250);
     EXPECT_EQ(s.cellTop, 7385);

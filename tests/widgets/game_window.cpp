@@ -19,10 +19,8 @@ WorkingFolder::~WorkingFolder() {
 }
 
 GameWindow::GameWindow(bool realQuit)
-    : form(realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
-      game(random, form) {
-    form.attach(game);
-}
+    : form(random, realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
+      game(form.game()) {}
 
 void GameWindow::scriptBegin(std::initializer_list<Ball> balls, std::array<int, 3> nextPreview) {
     for (const Ball& b : balls) {

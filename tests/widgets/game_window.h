@@ -61,6 +61,7 @@ class GameWindow {
     QTimer& timer1() { return form.grid().timer1(); }
     QTimer& timer2() { return form.grid().timer2(); }
     GameState& s() { return game.state(); }
+    const WindowState& win() const { return form.windowState(); }
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
@@ -81,7 +82,7 @@ class GameWindow {
     int quitCalls = 0;
     TestRandom random;
     Form1 form;
-    Game game;
+    Game& game;
 };
 
 // Types `text` into `widget` as key presses, Cyrillic included.
