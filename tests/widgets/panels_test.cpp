@@ -255,10 +255,10 @@ void PanelsTest::rightPressAndReleaseWhileLeftIsHeldIsNoClick() {
     QTest::mousePress(hotSpot, Qt::RightButton, {}, at);
     QTest::mouseRelease(hotSpot, Qt::RightButton, {}, at);
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(w.s().aboutShown, 0);
+    QCOMPARE(w.win().aboutShown, 0);
     QTest::mouseRelease(hotSpot, Qt::LeftButton, {}, at);
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
-    QCOMPARE(w.s().aboutShown, 1);
+    QCOMPARE(w.win().aboutShown, 1);
 }
 
 int main(int argc, char** argv) {
