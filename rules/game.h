@@ -20,18 +20,6 @@ inline constexpr int kTravelIntervalMs = 20;
 inline constexpr int kBounceStepTwips = 12;
 inline constexpr int kMovePoints = 5;
 
-// The window's own flags, held beside the game until the window keeps them itself; the rules
-// never read them. The flags are bytes holding 0 or 1.
-struct WindowFlags {
-    std::uint8_t rolledUp = 0;      // rolled up to the title strip
-    std::uint8_t leadersShown = 0;  // leaderboard panel shown
-    std::uint8_t aboutShown = 0;    // About panel shown
-    std::uint8_t optionsShown = 0;  // options panel shown
-    std::int16_t dragging = 0;      // 1 from a press on the background until its release
-    std::int16_t dragX = 0;         // pointer at the start of the drag, twips
-    std::int16_t dragY = 0;
-};
-
 class Game {
   public:
     // The game draws its random values from `random`, shows everything through `view` and keeps
@@ -39,8 +27,6 @@ class Game {
     Game(RandomSource& random, GameView& view, LeaderboardStore& store);
 
     const GameState& state() const { return s_; }
-    WindowFlags& window() { return window_; }
-    const WindowFlags& window() const { return window_; }
     const Pictures& pictures() const { return pictures_; }
     bool travelling() const { return travel_.running; }
     // The trip of the ball moved last, running now or not, for watchers outside the game.
@@ -124,7 +110,6 @@ class Game {
     void reportProblem(const std::string& problem);
 
     GameState s_;
-    WindowFlags window_;
     Pictures pictures_;
     Travel travel_;
     int gamesBegun_ = 0;

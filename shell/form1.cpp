@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "about_panel.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
 #include "game.h"
@@ -15,6 +16,7 @@
 #include "layout.h"
 #include "picture_loader.h"
 #include "quit.h"
+#include "startup_position.h"
 #include "twips.h"
 
 namespace marble {
@@ -28,9 +30,10 @@ double screenRatio() {
 
 }  // namespace
 
-Form1::Form1(QuitAction quit)
+Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
+      game_(random, *this, store),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
@@ -50,7 +53,7 @@ Form1::Form1(QuitAction quit)
     // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
     buildWindowControls();
     buildPanels();
-    grid_ = new CellGrid(this, sprites_, frame1_);
+    grid_ = new CellGrid(this, sprites_, frame1_, game_);
 }
 
 PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
@@ -97,44 +100,28 @@ void Form1::buildPanels() {
     frame1_ = makeAboutPanel(this, ratio_);
     leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
     options_ = new OptionsPanel(this, ratio_);
-    frame4_ = new NamePrompt(this);
+    frame4_ = new NamePrompt(this, game_);
 
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
     connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
-    connect(options_, &OptionsPanel::option1Selected, this, [this] {
-        if (game_ != nullptr) {
-            game_->Option1_Click();
-        }
-    });
-    connect(options_, &OptionsPanel::option2Selected, this, [this] {
-        if (game_ != nullptr) {
-            game_->Option2_Click();
-        }
-    });
+    connect(options_, &OptionsPanel::option1Selected, this, [this] { game_.Option1_Click(); });
+    connect(options_, &OptionsPanel::option2Selected, this, [this] { game_.Option2_Click(); });
 
     toggles_ = {{
-        {frame1_, &WindowFlags::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
+        {frame1_, &WindowState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
          QStringLiteral(" О программе ")},
-        {leaders_->frame(), &WindowFlags::leadersShown, image6_,
+        {leaders_->frame(), &WindowState::leadersShown, image6_,
          QStringLiteral(" Спрятать таблицу лидеров "),
          QStringLiteral(" Показать таблицу лидеров ")},
-        {options_->frame(), &WindowFlags::optionsShown, image10_,
+        {options_->frame(), &WindowState::optionsShown, image10_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
 }
 
-void Form1::attach(Game& game) {
-    game_ = &game;
-    grid_->attach(game);
-    frame4_->attach(game);
-}
-
 void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+        move(startupPosition(size(), screen->availableGeometry()));
     }
     show();
 }
@@ -155,11 +142,14 @@ void Form1::placeCellImage(int index, int leftTwips, int topTwips) {
 void Form1::showPreview(int slot, int sprite) {
     if (slot >= 0 && slot < kPreviewSlots) {
         image3_[slot]->setPicture(sprites_.sprite(sprite));
+        namePreview(*image3_[slot], slot, sprite);
     }
 }
 
 void Form1::setScoreCaption(ScoreLabel label, std::string_view text) {
-    (label == ScoreLabel::Label1 ? label1_ : label2_)->setText(captionFromUtf8(text));
+    QLabel* shown = label == ScoreLabel::Label1 ? label1_ : label2_;
+    shown->setText(captionFromUtf8(text));
+    nameScore(*shown);
 }
 
 void Form1::setLeaderCaptions(int rank, std::string_view name, std::string_view score) {

@@ -11,16 +11,17 @@
 #include "cell_grid.h"
 #include "game.h"
 #include "game_view.h"
+#include "leaderboard_store.h"
 #include "leaders_panel.h"
 #include "name_prompt.h"
 #include "options_panel.h"
 #include "panel.h"
 #include "picture_control.h"
+#include "random_source.h"
 #include "sprite_set.h"
+#include "window_state.h"
 
 namespace marble {
-
-class Game;
 
 class Form1 final : public QWidget, public GameView {
     Q_OBJECT
@@ -28,11 +29,13 @@ class Form1 final : public QWidget, public GameView {
   public:
     using QuitAction = std::function<void()>;
 
-    // `quit` ends the program; tests pass one that only notes the call.
-    explicit Form1(QuitAction quit = QuitAction());
+    // The window plays its own game on `random`, which its owner seeds, with its leaderboard in
+    // `store`. `quit` ends the program; tests pass one that only notes the call.
+    Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
-    void attach(Game& game);
-    // First show, centred on the screen.
+    Game& game() { return game_; }
+    const WindowState& windowState() const { return window_; }
+    // First show, centred on the screen's available area and kept on it (startupPosition).
     void showCentred();
 
     // GameView
@@ -78,7 +81,7 @@ class Form1 final : public QWidget, public GameView {
   private:
     struct PanelToggle {
         QWidget* panel;
-        std::uint8_t WindowFlags::*flag;
+        std::uint8_t WindowState::*flag;
         PictureControl* hotSpot;
         QString hideTip;  // while the flag is 1
         QString showTip;  // while the flag is 0
@@ -86,12 +89,16 @@ class Form1 final : public QWidget, public GameView {
 
     PictureControl* makeHotSpot(const QString& name, const QRect& place, const QString& tip,
                                 void (Form1::*handler)());
+    // Asks the desktop to move the window from this press on; false where our own moves must do.
+    bool desktopMoves(const QMouseEvent& press);
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
 
     QuitAction quit_;
-    Game* game_ = nullptr;
+    // Holds this window as its view; it draws nothing until startUp(), after the window is built.
+    Game game_;
+    WindowState window_;
     double ratio_;
     SpriteSet sprites_;
     QPixmap background_;

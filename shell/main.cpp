@@ -1,21 +1,25 @@
 // Marble Path: seed the random draws, build the window, start the first game, show it centred.
 #include <QApplication>
+#include <csignal>
 
 #include "file_leaderboard_store.h"
 #include "form1.h"
-#include "game.h"
 #include "random_source.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it must fail (EFBIG) and be undone, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // The desktop entry's id: the Wayland app id, and the class of X11's WM_CLASS, so a desktop
+    // matches the window to the installed entry and its icon.
+    QApplication::setApplicationName(QStringLiteral("org.marblepath.marblepath"));
+    QApplication::setDesktopFileName(QStringLiteral("org.marblepath.marblepath"));
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
     marble::FileLeaderboardStore store("FILE");  // in the working directory
-    marble::Form1 form1;
-    marble::Game game(random, form1, store);
-    form1.attach(game);
+    marble::Form1 form1(random, store);
     // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
-    game.startUp();
+    form1.game().startUp();
     marble::armStartupProbe(form1);
     form1.showCentred();
     return app.exec();

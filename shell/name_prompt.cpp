@@ -21,7 +21,8 @@ constexpr layout::TwipsRect kCommand1{240, 1320, 3615, 495};
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регистрация"), window) {
+NamePrompt::NamePrompt(QWidget* window, Game& game)
+    : QGroupBox(QStringLiteral("Регистрация"), window), game_(game) {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(layout::kFrame4.pixels());
     paintPanelBlue(this);
@@ -71,9 +72,7 @@ void NamePrompt::Command1_Click() {
     if (text1_->text().isEmpty()) {
         return;
     }
-    if (game_ != nullptr) {
-        game_->acceptName(text1_->text().toStdString());
-    }
+    game_.acceptName(text1_->text().toStdString());
     hide();
 }
 

@@ -14,9 +14,8 @@ class NamePrompt final : public QGroupBox {
     Q_OBJECT
 
   public:
-    explicit NamePrompt(QWidget* window);
-
-    void attach(Game& game) { game_ = &game; }
+    // An accepted name goes into `game`'s playerName.
+    NamePrompt(QWidget* window, Game& game);
 
     // Shows the panel and returns once "Ok" has accepted a name. Every handler of the window runs
     // meanwhile; one that ends the game again waits here a second time, inside the first wait,
@@ -29,7 +28,7 @@ class NamePrompt final : public QGroupBox {
     QPushButton* command1() const { return command1_; }
 
   private:
-    Game* game_ = nullptr;
+    Game& game_;
     QLabel* label14_;
     QLineEdit* text1_;
     QPushButton* command1_;

@@ -6,8 +6,8 @@
 
 namespace marble {
 
-CellGrid::CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above)
-    : QObject(window), window_(window), sprites_(sprites), above_(above) {
+CellGrid::CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above, Game& game)
+    : QObject(window), window_(window), sprites_(sprites), above_(above), game_(game) {
     auto* image1 = new CellWidget(window_, 0);
     image1->placeAt(kTemplateLeft, kTemplateTop);
     image1->hide();
@@ -20,16 +20,8 @@ CellGrid::CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above)
     timer1_.setInterval(kTravelLayoutIntervalMs);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kBounceLayoutIntervalMs);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (game_ != nullptr) {
-            game_->Timer1_Timer();
-        }
-    });
-    connect(&timer2_, &QTimer::timeout, this, [this] {
-        if (game_ != nullptr) {
-            game_->Timer2_Timer();
-        }
-    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { game_.Timer2_Timer(); });
     timer2_.start();
 }
 
@@ -46,11 +38,7 @@ CellWidget& CellGrid::element(int index) {
         if (above_ != nullptr) {
             slot->stackUnder(above_);
         }
-        connect(slot, &CellWidget::clicked, this, [this, index] {
-            if (game_ != nullptr) {
-                game_->Image1_Click(index);
-            }
-        });
+        connect(slot, &CellWidget::clicked, this, [this, index] { game_.Image1_Click(index); });
         slot->show();
     }
     return *slot;

@@ -21,10 +21,9 @@ class CellGrid final : public QObject {
 
   public:
     // The template Image1(0) is created hidden on `window`; the elements come when the game first
-    // places them. `above` is the lowest control that every cell image must stay beneath.
-    CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above);
-
-    void attach(Game& game) { game_ = &game; }
+    // places them. `above` is the lowest control that every cell image must stay beneath. Clicks
+    // and ticks go to `game`.
+    CellGrid(QWidget* window, const SpriteSet& sprites, QWidget* above, Game& game);
 
     // The GameView calls for the board and its timers.
     void showCellSprite(int index, int sprite);
@@ -41,7 +40,7 @@ class CellGrid final : public QObject {
     QWidget* window_;
     const SpriteSet& sprites_;
     QWidget* above_;
-    Game* game_ = nullptr;
+    Game& game_;
     std::array<CellWidget*, kCellCount + 1> images_{};
     QTimer timer1_;
     QTimer timer2_;

@@ -1,6 +1,10 @@
 // The picture control's sizing, painting and click detection.
 #include "picture_control.h"
 
+#include "accessible_picture.h"
+
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,7 +12,23 @@ namespace marble {
 
 PictureControl::PictureControl(QWidget* parent, QSize emptySize)
     : QWidget(parent), emptySize_(emptySize) {
+    installAccessiblePictures();
     resize(emptySize_);
+}
+
+bool PictureControl::takesClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
+}
+
+bool PictureControl::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange && accessibleName().isEmpty()) {
+        // The tooltip is the name a screen reader reads: tell it the name changed.
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+    }
+    return QWidget::event(event);
 }
 
 void PictureControl::setPicture(const QPixmap& picture) {

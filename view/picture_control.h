@@ -19,12 +19,15 @@ class PictureControl : public QWidget {
     // A null pixmap takes the picture away: the control turns invisible but keeps taking clicks.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // Whether anything listens to clicked(): hot spots and cells do, the previews don't.
+    bool takesClicks() const;
 
   signals:
     // A left press and release both on this control.
     void clicked();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,10 +1,14 @@
 #!/bin/bash
 # The real game under Xvfb: one move by mouse, "Block" with a score on the board, a Cyrillic name
 # typed into the prompt, then the exit hot spot; the record file must hold exactly that game.
+# With a file-size limit in bytes (third argument) the game runs under it, as `ulimit -f` would
+# start it: the recording can't be written, and FILE must end as it began, empty, the game alive.
+#   play_and_record.sh GAME SCREEN_PROBE [FILE_SIZE_LIMIT]
 set -euo pipefail
 
 game=$(realpath "$1")
 probe=$(realpath "$2")
+limit=${3:-}
 
 if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
     for tool in xvfb-run xdotool; do
@@ -18,7 +22,11 @@ export QT_QPA_PLATFORM=xcb
 
 source "$(dirname "$0")/window_driver.sh"
 
-start_game "$game"
+if [ -n "$limit" ]; then
+    start_game prlimit --fsize="$limit:$limit" "$game"
+else
+    start_game "$game"
+fi
 find_window
 [ "$WIDTH" = 403 ] && [ "$HEIGHT" = 504 ] || fail "window is ${WIDTH}x${HEIGHT}, not 403x504"
 [ -f FILE ] && [ ! -s FILE ] || fail "start-up should leave an empty FILE"
@@ -50,20 +58,29 @@ sleep 0.3
 click_at $(px $((960 + 240 + 1807))) $(px $((2040 + 1320 + 247)))
 for _ in $(seq 50); do
     [ -s FILE ] && break
+    [ -n "$limit" ] && grep -q "FILE: " "$folder/stderr.log" && break
     sleep 0.1
 done
 
+if [ -n "$limit" ]; then
+    # The write past the limit failed and was undone; the game said so once and plays on.
+    grep -q "FILE: cannot write: File too large" "$folder/stderr.log" ||
+        fail "no word of the failed recording on standard error"
+    [ -f FILE ] && [ ! -s FILE ] || fail "under a limit of $limit bytes FILE holds $(wc -c <FILE) bytes"
+    kill -0 "$pid" 2>/dev/null || fail "the game died at the recording"
+    # The options panel, still open, covers the board: close it to see the next game's balls.
+    click_at $(px $((4970 + 137))) $(px $((70 + 145)))
+    next=$(wait_for_balls 3)
+    [ "$(count_balls "$next")" -eq 3 ] || fail "no new game after the recording:"$'\n'"$next"
+    click_at $(px $((5640 + 142))) $(px $((70 + 145)))
+    expect_clean_exit
+    echo "e2e: 1 passed, 0 failed (file-size limit $limit)"
+    exit 0
+fi
+
 # The exit hot spot: the program ends at once, with status 0.
 click_at $(px $((5640 + 142))) $(px $((70 + 145)))
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the exit hot spot didn't end the game"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_clean_exit
 
 # Rank 1: " 5" and "Игрок" in code page 1251, padded with blanks; ranks 2..9 never held a name.
 expected=$(

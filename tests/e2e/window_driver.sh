@@ -6,15 +6,33 @@ fail() {
     exit 1
 }
 
-# Starts the game in a fresh empty folder, which becomes the working directory; sets pid. The
-# game and the folder go when the script exits.
+# Starts the game (the command and its arguments) in a fresh empty folder, which becomes the
+# working directory; sets pid. The game and the folder go when the script exits, and then the
+# commands in $on_exit run.
 start_game() {
     folder=$(mktemp -d)
     pid=
-    trap 'if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi; rm -rf "$folder"' EXIT
+    trap 'if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi; rm -rf "$folder"; eval "${on_exit:-}"' EXIT
     cd "$folder"
-    "$1" 2>"$folder/stderr.log" &
+    # Standard error through a pipe, as to a terminal: a file-size limit on the game must not
+    # reach its error messages.
+    mkfifo "$folder/stderr.pipe"
+    cat "$folder/stderr.pipe" >"$folder/stderr.log" &
+    "$@" 2>"$folder/stderr.pipe" &
     pid=$!
+}
+
+# Waits up to five seconds for the game to end by itself; fails unless its status is 0.
+expect_clean_exit() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the exit hot spot didn't end the game"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
 # Waits for the game's window and sets X, Y, WIDTH, HEIGHT from its geometry.

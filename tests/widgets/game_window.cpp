@@ -19,10 +19,9 @@ WorkingFolder::~WorkingFolder() {
 }
 
 GameWindow::GameWindow(bool realQuit)
-    : form(realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
-      game(random, form, store) {
-    form.attach(game);
-}
+    : form(random, store,
+           realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
+      game(form.game()) {}
 
 void GameWindow::scriptBegin(std::initializer_list<Ball> balls, std::array<int, 3> nextPreview) {
     for (const Ball& b : balls) {

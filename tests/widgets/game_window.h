@@ -62,6 +62,7 @@ class GameWindow {
     QTimer& timer1() { return form.grid().timer1(); }
     QTimer& timer2() { return form.grid().timer2(); }
     const GameState& s() const { return game.state(); }
+    const WindowState& win() const { return form.windowState(); }
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
@@ -83,7 +84,7 @@ class GameWindow {
     TestRandom random;
     FileLeaderboardStore store{"FILE"};  // in the working folder, as the game has it
     Form1 form;
-    Game game;
+    Game& game;
 };
 
 // Types `text` into `widget` as key presses, Cyrillic included.

@@ -57,12 +57,12 @@ void PanelsTest::coveredPanelNeedsTwoClicksToShowAgain() {
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
     w.click("Image6");
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame2"));
-    QCOMPARE(w.game.window().aboutShown, 1);
+    QCOMPARE(w.win().aboutShown, 1);
     // Still flagged open, About's hot spot only closes what covers it.
     w.click("Image7");
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(w.game.window().aboutShown, 0);
-    QCOMPARE(w.game.window().leadersShown, 1);
+    QCOMPARE(w.win().aboutShown, 0);
+    QCOMPARE(w.win().leadersShown, 1);
     w.click("Image7");
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
 }
@@ -148,11 +148,9 @@ void PanelsTest::bareBackgroundClickClosesThePanel() {
     QCOMPARE(w.form.childAt(corner), frame);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, corner);
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(
-        w.game.window().aboutShown + w.game.window().leadersShown + w.game.window().optionsShown,
-        0);
+    QCOMPARE(w.win().aboutShown + w.win().leadersShown + w.win().optionsShown, 0);
     QVERIFY(w.control(hotSpot)->toolTip() != openTip);
-    QCOMPARE(w.game.window().dragging, 0);
+    QCOMPARE(w.win().dragging, 0);
     // And the hot spot opens it again with one click.
     w.click(hotSpot);
     QCOMPARE(visiblePanels(w), panel);
@@ -184,10 +182,8 @@ void PanelsTest::clicksOnPanelContentsDoNothing() {
     QCOMPARE(w.form.childAt(at), inside);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(visiblePanels(w), shown);
-    QCOMPARE(w.game.window().dragging, 0);
-    QCOMPARE(
-        w.game.window().aboutShown + w.game.window().leadersShown + w.game.window().optionsShown,
-        1);
+    QCOMPARE(w.win().dragging, 0);
+    QCOMPARE(w.win().aboutShown + w.win().leadersShown + w.win().optionsShown, 1);
 }
 
 void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
@@ -201,7 +197,7 @@ void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
     w.click("Image8");
     QCOMPARE(visiblePanels(w), QString());
     // Hidden, yet still flagged open: the tooltip still offers to hide it.
-    QCOMPARE(w.game.window().optionsShown, 1);
+    QCOMPARE(w.win().optionsShown, 1);
     QCOMPARE(tip(w, "Image10"), QStringLiteral(" Спрятать установки "));
     // The new game's balls replaced the old ones.
     QCOMPARE(w.cellsShowing(1), QString());
@@ -259,10 +255,10 @@ void PanelsTest::rightPressAndReleaseWhileLeftIsHeldIsNoClick() {
     QTest::mousePress(hotSpot, Qt::RightButton, {}, at);
     QTest::mouseRelease(hotSpot, Qt::RightButton, {}, at);
     QCOMPARE(visiblePanels(w), QString());
-    QCOMPARE(w.game.window().aboutShown, 0);
+    QCOMPARE(w.win().aboutShown, 0);
     QTest::mouseRelease(hotSpot, Qt::LeftButton, {}, at);
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame1"));
-    QCOMPARE(w.game.window().aboutShown, 1);
+    QCOMPARE(w.win().aboutShown, 1);
 }
 
 int main(int argc, char** argv) {

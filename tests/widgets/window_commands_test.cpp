@@ -48,9 +48,9 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     const QPoint start = w.form.pos();
 
     QTest::mousePress(window, button, {}, kBareBackground);
-    QCOMPARE(w.game.window().dragging, 1);
-    QCOMPARE(w.game.window().dragX, 1500);
-    QCOMPARE(w.game.window().dragY, 150);
+    QCOMPARE(w.win().dragging, 1);
+    QCOMPARE(w.win().dragX, 1500);
+    QCOMPARE(w.win().dragY, 150);
     // Each move reports the pointer within the window as it stands: the grabbed point follows.
     QTest::mouseMove(window, kBareBackground + QPoint(37, -23));
     QTRY_COMPARE(w.form.pos(), start + QPoint(37, -23));
@@ -61,7 +61,7 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     QTest::mouseMove(window, kBareBackground + far - QPoint(32, -12));
     QTRY_COMPARE(w.form.pos(), QPoint(-900, -900));
     QTest::mouseRelease(window, button, {}, kBareBackground);
-    QCOMPARE(w.game.window().dragging, 0);
+    QCOMPARE(w.win().dragging, 0);
     // Released, the pointer moves on alone.
     QTest::mouseMove(window, kBareBackground + QPoint(50, 50));
     QTest::qWait(20);
@@ -101,7 +101,7 @@ void WindowCommandsTest::pressOnAControlStartsNoDrag() {
     QTest::mousePress(window, Qt::RightButton, {}, at);
     QTest::mouseMove(window, at + QPoint(30, 30));
     QTest::qWait(20);
-    QCOMPARE(w.game.window().dragging, 0);
+    QCOMPARE(w.win().dragging, 0);
     QCOMPARE(w.form.pos(), start);
     QTest::mouseRelease(window, Qt::RightButton, {}, at + QPoint(30, 30));
     QCOMPARE(w.s().mode, Mode::Lines);
@@ -113,7 +113,7 @@ void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
     QVERIFY(w.start());
     const QPoint start = w.form.pos();
     w.click("Image4");
-    QCOMPARE(w.game.window().rolledUp, 1);
+    QCOMPARE(w.win().rolledUp, 1);
     QTRY_COMPARE(w.form.size(), QSize(403, 31));  // 460 twips
     QCOMPARE(w.form.pos(), start);
     // The title strip's hot spots lie inside; the lettered buttons below it do not.
@@ -126,10 +126,10 @@ void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
     // Opened while rolled up, the About panel is there once the window is let down again.
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
                       w.control("Image7")->geometry().center());
-    QCOMPARE(w.game.window().aboutShown, 1);
+    QCOMPARE(w.win().aboutShown, 1);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
                       w.control("Image4")->geometry().center());
-    QCOMPARE(w.game.window().rolledUp, 0);
+    QCOMPARE(w.win().rolledUp, 0);
     QTRY_COMPARE(w.form.size(), QSize(403, 504));
     QCOMPARE(w.form.pos(), start);
     QVERIFY(w.control("Frame1")->isVisible());

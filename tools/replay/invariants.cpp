@@ -5,8 +5,15 @@ namespace marble {
 
 namespace {
 
+// Built by appending: a literal in front of a temporary string ("(" + std::to_string(x)) becomes
+// an insert at offset 0, which GCC 12 at -O3 mistakes for an overlapping copy (-Wrestrict).
 std::string at(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ',';
+    text += std::to_string(y);
+    text += ')';
+    return text;
 }
 
 bool lineOfFiveStartsAt(const Board& b, int x, int y) {

@@ -1,9 +1,12 @@
 // replay: plays a script from standard input and prints the states it asks for as JSON lines.
+#include <csignal>
 #include <iostream>
 
 #include "replay_session.h"
 
 int main() {
+    // Under a file-size limit a write past it must fail (EFBIG) and be undone, as in the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     marble::ReplaySession session;
     try {

@@ -1,0 +1,20 @@
+// Accessible names of the previews and the score labels, kept up with what they show.
+#include "accessibility.h"
+
+#include <QLabel>
+
+#include "accessible_picture.h"
+#include "picture_control.h"
+
+namespace marble {
+
+void namePreview(PictureControl& preview, int slot, int sprite) {
+    preview.setAccessibleName(
+        QStringLiteral("Следующий шар %1: %2").arg(slot + 1).arg(ballName(sprite)));
+}
+
+void nameScore(QLabel& label) {
+    label.setAccessibleName(label.toolTip().trimmed() + QStringLiteral(": ") + label.text());
+}
+
+}  // namespace marble

@@ -1,0 +1,209 @@
+#!/bin/bash
+# The real game on a desktop: "wayland" (weston nested in Xvfb, the game a native Wayland client),
+# "openbox" (an X11 window manager on Xvfb) or "bare" (Xvfb alone, a 640 x 480 screen). Dragging
+# the background with buttons 1 and 3 moves the window by the pointer's way, the About hot spot
+# opens and closes its panel, the exit hot spot ends the game with status 0, and the window
+# carries the desktop entry's id.
+#   desktops.sh wayland|openbox|bare GAME SCREEN_PROBE
+set -euo pipefail
+
+desktop=$1
+game=$(realpath "$2")
+probe=$(realpath "$3")
+app_id=org.marblepath.marblepath
+
+case $desktop in
+wayland) tools="xvfb-run xdotool weston" ;;
+openbox) tools="xvfb-run xdotool xprop openbox" ;;
+bare) tools="xvfb-run xdotool" ;;
+*)
+    echo "usage: $0 wayland|openbox|bare GAME SCREEN_PROBE" >&2
+    exit 2
+    ;;
+esac
+if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
+    for tool in $tools; do
+        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (make deps)"; exit 1; }
+    done
+    # The bare screen is smaller than the window: the start-up position must keep the title strip.
+    screen=1280x1024
+    [ "$desktop" = bare ] && screen=640x480
+    MARBLE_E2E_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
+fi
+
+source "$(dirname "$0")/window_driver.sh"
+on_exit=
+# The screen probe reads the X screen (ctest runs the widget tests offscreen); the game on weston
+# gets its own platform below.
+export QT_QPA_PLATFORM=xcb
+
+# Where the window stands on the X screen, X and Y, if it is 403 pixels wide and $height high.
+height=504
+if [ "$desktop" = wayland ]; then
+    # A Wayland client can't learn its own place: read it off weston's output, a black desktop.
+    locate() {
+        local seen
+        seen=$("$probe" find "$OX" "$OY" "$OW" "$OH" 2>/dev/null)
+        found=${seen:-nothing}
+        set -- $seen
+        [ $# -eq 4 ] && [ "$3" = 403 ] && [ "$4" = "$height" ] || return 1
+        X=$((OX + $1)) Y=$((OY + $2))
+    }
+else
+    locate() {
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 403 ] && [ "$HEIGHT" = "$height" ]
+    }
+fi
+
+# Waits up to five seconds for the window to stand at $1 $2 (and measure 403 x $height).
+expect_at() {
+    for _ in $(seq 50); do
+        locate && [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$desktop: the window is at ${X:-?},${Y:-?}, not $1,$2 (or not 403 x $height)"
+}
+
+# Drags the bare background of the title strip by $2 $3 (towards the middle of the screen) with
+# button $1, in two steps, and checks that the window followed.
+drag() {
+    locate || fail "$desktop: no window to drag"
+    local dx=$2 dy=$3
+    [ "$X" -gt 400 ] && dx=$((-dx))
+    [ "$Y" -gt 300 ] && dy=$((-dy))
+    local x=$((X + 100)) y=$((Y + 10)) want_x=$((X + dx)) want_y=$((Y + dy))
+    xdotool mousemove "$x" "$y"
+    sleep 0.2
+    xdotool mousedown "$1"
+    sleep 0.2
+    xdotool mousemove $((x + dx / 2)) $((y + dy / 2))
+    sleep 0.1
+    xdotool mousemove $((x + dx)) $((y + dy))
+    sleep 0.3
+    xdotool mouseup "$1"
+    expect_at "$want_x" "$want_y"
+    # Released, the pointer moves on alone.
+    xdotool mousemove $((x + dx + 20)) $((y + dy + 20))
+    sleep 0.3
+    expect_at "$want_x" "$want_y"
+    echo "$desktop: button $1 dragged the window by $dx,$dy to $X,$Y"
+}
+
+click_hot_spot() { # left top width height, in twips
+    xdotool mousemove $((X + $(px $(($1 + $3 / 2))))) $((Y + $(px $(($2 + $4 / 2))))) click 1
+}
+
+# The board panels' place: all of it changes when a panel covers the board.
+board_digest() { "$probe" digest $((X + 8)) $((Y + 120)) 387 377; }
+
+case $desktop in
+wayland)
+    runtime=$(mktemp -d)
+    on_exit='kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"'
+    socket=marble-wl-$$
+    cat >"$runtime/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+INI
+    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --socket="$socket" \
+        --config="$runtime/weston.ini" --width=1024 --height=768 >"$runtime/weston.log" 2>&1 &
+    compositor=$!
+    output=
+    for _ in $(seq 100); do
+        output=$(xdotool search --classname '^weston' 2>/dev/null | head -1) || true
+        [ -n "$output" ] && [ -S "$runtime/$socket" ] && break
+        sleep 0.1
+    done
+    [ -n "$output" ] || fail "weston never showed its output:"$'\n'"$(cat "$runtime/weston.log")"
+    eval "$(xdotool getwindowgeometry --shell "$output" | sed 's/^/O/')"
+    OW=$OWIDTH OH=$OHEIGHT
+    # A native Wayland client: no X display at all.
+    start_game env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game"
+    for _ in $(seq 100); do
+        locate && break
+        sleep 0.1
+    done
+    locate || fail "the window never showed on weston (found: $found)"
+    # Weston's X11 back end takes the pointer from the moment it enters the output: a pointer
+    # that was there all along must leave it once (the X screen is larger than the output).
+    xdotool mousemove $((OX + OW + 50)) $((OY + OH + 50))
+    sleep 0.2
+    grep -q "set_app_id(\"$app_id\")" "$folder/stderr.log" || fail "the Wayland app id isn't $app_id"
+    echo "wayland: the window showed at $X,$Y with the app id $app_id"
+    ;;
+openbox)
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    on_exit='kill "$manager" 2>/dev/null'
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTED | grep -q _NET_WM_MOVERESIZE || fail "openbox never started"
+    ;;
+esac
+
+if [ "$desktop" != wayland ]; then
+    start_game "$game"
+    # Found by its class, the desktop entry's id.
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class "^${app_id//./\\.}\$" | head -1) ||
+        fail "no window of class $app_id"
+    locate || fail "the window is ${WIDTH}x${HEIGHT}, not 403x504"
+    if [ "$desktop" = bare ]; then
+        # Centred across, at the top edge: the screen is 24 pixels lower than the window.
+        [ "$X" = 118 ] && [ "$Y" = 0 ] || fail "on a 640x480 screen the window starts at $X,$Y"
+    fi
+    echo "$desktop: the window showed at $X,$Y with the class $app_id"
+fi
+
+# Mapped is not yet painted: wait for the first game's three balls.
+for _ in $(seq 50); do
+    [ "$(count_balls "$(board)")" -ge 3 ] && break
+    sleep 0.1
+done
+
+drag 1 60 40
+drag 3 35 25
+drag 1 -20 30
+
+# The About hot spot covers the board with its panel, and a second click takes it away again.
+# The pointer rests on the hot spot, off the board, while the board is read.
+xdotool mousemove $((X + 18)) $((Y + 14))
+sleep 0.3
+before=$(board_digest)
+click_hot_spot 120 70 300 290
+for _ in $(seq 30); do
+    [ "$(board_digest)" != "$before" ] && break
+    sleep 0.1
+done
+[ "$(board_digest)" != "$before" ] || fail "$desktop: the About hot spot showed no panel"
+click_hot_spot 120 70 300 290
+for _ in $(seq 30); do
+    [ "$(board_digest)" = "$before" ] && break
+    sleep 0.1
+done
+[ "$(board_digest)" = "$before" ] || fail "$desktop: the About panel didn't close"
+echo "$desktop: the About hot spot opened and closed its panel"
+
+# Rolled up to its title strip (460 twips) and let down again, the top edge staying put.
+locate
+top=$Y
+click_hot_spot 5300 70 285 290
+height=31
+expect_at "$X" "$top"
+click_hot_spot 5300 70 285 290
+height=504
+expect_at "$X" "$top"
+echo "$desktop: the roll-up hot spot rolled the window up and down"
+
+click_hot_spot 5640 70 285 290
+expect_clean_exit
+echo "$desktop: the exit hot spot ended the game with status 0"

@@ -1,0 +1,77 @@
+// The accessible face of the picture controls and the Russian names of the balls.
+#include "accessible_picture.h"
+
+#include <QAccessible>
+#include <array>
+
+#include "picture_control.h"
+
+namespace marble {
+
+QString ballName(int sprite) {
+    static const std::array<const char*, 8> names = {
+        "пусто",      "красный шар", "синий шар",      "зелёный шар",
+        "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
+    };
+    if (sprite < 0 || sprite >= static_cast<int>(names.size())) {
+        return QString();
+    }
+    return QString::fromUtf8(names[static_cast<std::size_t>(sprite)]);
+}
+
+AccessiblePicture::AccessiblePicture(PictureControl* control) : QAccessibleWidget(control) {}
+
+QAccessible::Role AccessiblePicture::role() const {
+    // Asked each time: the interface may be made before the control's click is connected.
+    return control()->takesClicks() ? QAccessible::Button : QAccessible::Graphic;
+}
+
+PictureControl* AccessiblePicture::control() const {
+    return static_cast<PictureControl*>(widget());
+}
+
+QString AccessiblePicture::text(QAccessible::Text t) const {
+    const PictureControl* c = control();
+    if (t == QAccessible::Name) {
+        return c->accessibleName().isEmpty() ? c->toolTip().trimmed() : c->accessibleName();
+    }
+    if (t == QAccessible::Description) {
+        return c->accessibleDescription().isEmpty() ? c->toolTip().trimmed()
+                                                    : c->accessibleDescription();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessiblePicture::actionNames() const {
+    if (!control()->takesClicks()) {
+        return {};
+    }
+    return {pressAction()};
+}
+
+void AccessiblePicture::doAction(const QString& action) {
+    if (action == pressAction() && control()->takesClicks()) {
+        emit control()->clicked();
+    }
+}
+
+namespace {
+
+QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
+    if (auto* control = qobject_cast<PictureControl*>(object)) {
+        return new AccessiblePicture(control);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessiblePictures() {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace marble
