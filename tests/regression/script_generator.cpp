@@ -72,7 +72,8 @@ std::string padded(std::string text, std::size_t width) {
 
 // One record in file form: " digits" in 20 bytes, then a name in 20 bytes.
 std::string fileRecord(Dice& dice, int score) {
-    std::string scoreText = (score < 0 ? "-" : " ") + std::to_string(score < 0 ? -score : score);
+    std::string scoreText(score < 0 ? "-" : " ");
+    scoreText += std::to_string(score < 0 ? -score : score);
     if (dice.below(10) == 0) {
         scoreText += ".5";  // a fraction, as a hand-edited file may have
     }

@@ -10,8 +10,14 @@ namespace marble {
 
 namespace {
 
+// Built by appending: GCC 12's -O3 sees a false overlap in "(" + std::to_string(...).
 std::string at(Cell c) {
-    return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ',';
+    text += std::to_string(c.y);
+    text += ')';
+    return text;
 }
 
 bool onField(int x, int y) {
