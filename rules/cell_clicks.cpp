@@ -13,15 +13,6 @@ void Game::endSelection() {
     putBackSelectedImage();
 }
 
-void Game::emptyCell(Cell cell) {
-    s_.board[cell] = kEmpty;
-    paintCell(cell.x, cell.y, 0);
-    // A selection never outlives its ball.
-    if (s_.selected && s_.srcX == cell.x && s_.srcY == cell.y) {
-        endSelection();
-    }
-}
-
 void Game::Image1_Click(int index) {
     if (index < 1 || index > kCellCount) {
         return;

@@ -5,6 +5,15 @@
 
 namespace marble {
 
+void Game::emptyCell(Cell cell) {
+    s_.board[cell] = kEmpty;
+    paintCell(cell.x, cell.y, 0);
+    // A selection never outlives its ball.
+    if (s_.selected && s_.srcX == cell.x && s_.srcY == cell.y) {
+        endSelection();
+    }
+}
+
 void Game::matchPass() {
     if (s_.mode == Mode::Lines) {
         ubir();

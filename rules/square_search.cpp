@@ -11,6 +11,9 @@ std::vector<Cell> findSquares(const Board& board) {
             const CellCode c = board(x, y);
             if (c != kEmpty && board(x + 1, y) == c && board(x, y + 1) == c &&
                 board(x + 1, y + 1) == c) {
+                if (corners.empty()) {
+                    corners.reserve((kFieldSize - 1) * (kFieldSize - 1));  // every corner at most
+                }
                 corners.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
             }
         }
