@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 
 PACKAGES := g++ cmake make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-liberation clang-format clang-14 libclang-rt-14-dev \
-            desktop-file-utils appstream
+            desktop-file-utils appstream libxcb-damage0-dev
 
 .PHONY: deps configure build run test format-check sanitize fuzz bench install soak clean
 

@@ -6,14 +6,14 @@ fail() {
     exit 1
 }
 
-# Starts the game in a fresh empty folder, which becomes the working directory; sets pid. The
-# game and the folder go when the script exits.
+# Starts the game (the command line given) in a fresh empty folder, which becomes the working
+# directory; sets pid. The game and the folder go when the script exits.
 start_game() {
     folder=$(mktemp -d)
     pid=
     trap 'if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi; rm -rf "$folder"' EXIT
     cd "$folder"
-    "$1" 2>"$folder/stderr.log" &
+    "$@" 2>"$folder/stderr.log" &
     pid=$!
 }
 
