@@ -1,18 +1,63 @@
-// Picks the plain or the "@2x" picture; a plain QPixmap load never takes the twin by itself.
+// Picks the raw picture or the "@2x" PNG; a plain QPixmap load never takes the twin by itself.
 #include "asset_pixmap.h"
 
+#include <QImageReader>
+#include <QResource>
 #include <QString>
+#include <cstdint>
+#include <cstring>
+
+#include "raw_picture.h"
 
 namespace marble {
 
-QPixmap assetPixmap(QStringView name, qreal devicePixelRatio) {
-    const bool twin = devicePixelRatio > 1.0;
-    QPixmap pixmap(
-        QStringLiteral(":/assets/%1%2.png").arg(name, twin ? QStringLiteral("@2x") : QString()));
-    if (twin && !pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(2.0);
+namespace {
+
+QImage rawPicture(QStringView name) {
+    const QResource resource(QStringLiteral(":/assets/%1.raw").arg(name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < qint64(sizeof(RawPictureHeader))) {
+        return {};
     }
-    return pixmap;
+    RawPictureHeader header;
+    std::memcpy(&header, resource.data(), sizeof header);
+    const auto format = QImage::Format(header.format);
+    const qint64 bytes = qint64(header.width) * header.height * 4;
+    if (header.magic != kRawPictureMagic || resource.size() != qint64(sizeof header) + bytes ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+        return {};
+    }
+    const uchar* pixels = resource.data() + sizeof header;
+    const QImage image(pixels, int(header.width), int(header.height), int(header.width) * 4,
+                       format);
+    // The resource stays mapped for the whole run; a picture that happens to lie off a 4-byte
+    // boundary is copied rather than read unaligned.
+    return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
+}
+
+QImage twinPicture(QStringView name) {
+    const QString file = QStringLiteral(":/assets/%1@2x.png").arg(name);
+    if (!QResource(file).isValid()) {
+        return {};
+    }
+    // The format named and no sniffing: no image-format plugin is asked or loaded.
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(2.0);
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage assetImage(QStringView name, qreal devicePixelRatio) {
+    return devicePixelRatio > 1.0 ? twinPicture(name) : rawPicture(name);
+}
+
+QPixmap assetPixmap(QStringView name, qreal devicePixelRatio) {
+    return QPixmap::fromImage(assetImage(name, devicePixelRatio));
 }
 
 }  // namespace marble

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
-#include <iostream>
+#include <cstdio>
 
 #include "about_panel.h"
 #include "colours.h"
@@ -44,11 +44,11 @@ Form1::Form1(QuitAction quit)
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     setFont(defaultControlFont());
-    const QIcon icon(QStringLiteral(":/assets/icon.png"));
+    const QPixmap icon = loadPicture(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
-        setWindowIcon(icon);
+        setWindowIcon(QIcon(icon));
     }
-    background_ = loadPicture(QStringLiteral("background"), ratio_);
+    background_ = loadImage(QStringLiteral("background"), ratio_);
 
     // Created from the bottom of the stack up: window-level controls, then the panels, the name
     // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
@@ -101,7 +101,7 @@ void Form1::buildPanels() {
     frame1_ = makeAboutPanel(this, ratio_);
     leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
     options_ = new OptionsPanel(this, ratio_);
-    frame4_ = new NamePrompt(this);
+    // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
 
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
@@ -131,7 +131,19 @@ void Form1::buildPanels() {
 void Form1::attach(Game& game) {
     game_ = &game;
     grid_->attach(game);
-    frame4_->attach(game);
+    if (frame4_ != nullptr) {
+        frame4_->attach(game);
+    }
+}
+
+NamePrompt& Form1::prompt() {
+    if (frame4_ == nullptr) {
+        frame4_ = new NamePrompt(this);
+        if (game_ != nullptr) {
+            frame4_->attach(*game_);
+        }
+    }
+    return *frame4_;
 }
 
 void Form1::showCentred() {
@@ -145,7 +157,7 @@ void Form1::showCentred() {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawImage(0, 0, background_);
 }
 
 void Form1::showCellSprite(int index, int sprite) {
@@ -179,11 +191,12 @@ void Form1::setBounceTimer(bool enabled) {
 }
 
 void Form1::registration() {
-    frame4_->registration();
+    prompt().registration();
 }
 
 void Form1::reportProblem(std::string_view message) {
-    std::cerr << message << std::endl;
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
 }
 
 }  // namespace marble

@@ -4,7 +4,6 @@
 #include "form1.h"
 #include "game.h"
 #include "random_source.h"
-#include "startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
     form1.attach(game);
     // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
     game.startUp();
-    marble::armStartupProbe(form1);
     form1.showCentred();
     return app.exec();
 }

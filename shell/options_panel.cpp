@@ -41,7 +41,11 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
-    : QObject(window), frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel)) {
+    : QObject(window),
+      frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel,
+                        [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {}
+
+void OptionsPanel::fill(double devicePixelRatio) {
     auto* image12 = new PictureControl(frame3_, kImage12.pixels().size());
     image12->setObjectName(QStringLiteral("Image12"));
     image12->move(kImage12.pixels().topLeft());

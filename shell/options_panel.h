@@ -24,6 +24,9 @@ class OptionsPanel final : public QObject {
     void option2Selected();
 
   private:
+    // The panel's controls, made at its first show.
+    void fill(double devicePixelRatio);
+
     Panel* frame3_;
     QButtonGroup group_;
 };
