@@ -22,14 +22,16 @@ QImage rawPicture(QStringView name) {
     RawPictureHeader header;
     std::memcpy(&header, resource.data(), sizeof header);
     const auto format = QImage::Format(header.format);
-    const qint64 bytes = qint64(header.width) * header.height * 4;
-    if (header.magic != kRawPictureMagic || resource.size() != qint64(sizeof header) + bytes ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+    if (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32_Premultiplied) {
+        return {};
+    }
+    const std::uint32_t row = rawRowBytes(header.width, format == QImage::Format_RGB888 ? 3 : 4);
+    if (header.magic != kRawPictureMagic ||
+        resource.size() != qint64(sizeof header) + qint64(row) * header.height) {
         return {};
     }
     const uchar* pixels = resource.data() + sizeof header;
-    const QImage image(pixels, int(header.width), int(header.height), int(header.width) * 4,
-                       format);
+    const QImage image(pixels, int(header.width), int(header.height), qsizetype(row), format);
     // The resource stays mapped for the whole run; a picture that happens to lie off a 4-byte
     // boundary is copied rather than read unaligned.
     return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();

@@ -1,6 +1,8 @@
-// raw-picture IN.png OUT.raw: a PNG turned into the game's raw picture form at build time, in the
-// very pixel format a QPixmap of it would hold on the screen (RGB32, or premultiplied ARGB32 when
-// the picture has transparency), so drawing the raw form gives exactly the same pixels.
+// raw-picture IN.png OUT.raw: a PNG turned into the game's raw picture form at build time. An
+// opaque picture is kept as 3 bytes a pixel, which a painter widens to the screen's 4 without
+// loss; one with transparency in premultiplied ARGB32, as a QPixmap of it would hold it. Either
+// way drawing the raw form gives exactly the pixels the PNG gives.
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <cstdio>
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
+                                                          : QImage::Format_RGB888);
+    const std::uint32_t bytesPerPixel = image.depth() / 8;
     const marble::RawPictureHeader header{marble::kRawPictureMagic, std::uint32_t(image.width()),
                                           std::uint32_t(image.height()),
                                           std::uint32_t(image.format())};
@@ -27,8 +30,11 @@ int main(int argc, char** argv) {
         out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
         out.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header);
     for (int y = 0; written && y < image.height(); ++y) {
-        const qint64 row = qint64(image.width()) * 4;
-        written = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), row) == row;
+        const qint64 row = marble::rawRowBytes(header.width, bytesPerPixel);
+        QByteArray padded(reinterpret_cast<const char*>(image.constScanLine(y)),
+                          qint64(image.width()) * bytesPerPixel);
+        padded.resize(row, '\0');
+        written = out.write(padded) == row;
     }
     if (!written || !out.flush()) {
         std::fprintf(stderr, "raw-picture: cannot write %s\n", argv[2]);

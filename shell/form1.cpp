@@ -3,11 +3,13 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cstdio>
 
 #include "about_panel.h"
+#include "band_painter.h"
 #include "colours.h"
 #include "fonts.h"
 #include "game.h"
@@ -155,9 +157,9 @@ void Form1::showCentred() {
     show();
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, background_);
+    drawInBands(painter, background_, event->rect());
 }
 
 void Form1::showCellSprite(int index, int sprite) {

@@ -72,9 +72,10 @@ void OptionsPanel::fill(double devicePixelRatio) {
               kLabel8, look);
 
     option1->setChecked(true);
-    group_.setExclusive(true);
-    group_.addButton(option1, 1);
-    group_.addButton(option2, 2);
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    group_->addButton(option1, 1);
+    group_->addButton(option2, 2);
     // `toggled` on with the new selection only: a click on the selected button changes nothing.
     // The button holds back its own repaint until its click is over, which is after the name
     // prompt that a game over may open here; the new selection is shown at once instead.

@@ -28,7 +28,7 @@ class OptionsPanel final : public QObject {
     void fill(double devicePixelRatio);
 
     Panel* frame3_;
-    QButtonGroup group_;
+    QButtonGroup* group_ = nullptr;
 };
 
 }  // namespace marble
