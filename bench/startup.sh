@@ -42,7 +42,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SYSTEM_BUS_ADDRESS=u
 unset WAYLAND_DISPLAY QT_ACCESSIBILITY
 cd "$work/run"
 
-measure() { "$first_frame" -- "$1" 2>/dev/null; }
+measure() { "$first_frame" -- "$1" 2>"$work/stderr" || { cat "$work/stderr" >&2; exit 1; }; }
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 measure "$game" >/dev/null
 measure "$minimal" >/dev/null

@@ -18,9 +18,12 @@ void drawInBands(QPainter& painter, const QImage& picture, const QRect& dirty) {
     }
     const QRect area = dirty.intersected(picture.rect());
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const QRect band(area.left(), top, area.width(),
-                         std::min(kBandRows, area.bottom() + 1 - top));
-        painter.drawImage(band.topLeft(), picture.copy(band).convertToFormat(QImage::Format_RGB32));
+        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
+        // The band's rows read in place, widened once; the painter clips it to the dirty columns.
+        const QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
+                          picture.format());
+        painter.drawImage(QPoint(area.left(), top), band.convertToFormat(QImage::Format_RGB32),
+                          QRect(area.left(), 0, area.width(), rows));
     }
 }
 
