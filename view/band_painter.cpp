@@ -1,4 +1,4 @@
-// The band painter: 32 rows at a time, which bounds the widened copy at 32 rows of the picture.
+// The band painter: 32 rows of the dirty columns at a time, the most the widened copy ever holds.
 #include "band_painter.h"
 
 #include <algorithm>
@@ -17,13 +17,13 @@ void drawInBands(QPainter& painter, const QImage& picture, const QRect& dirty) {
         return;
     }
     const QRect area = dirty.intersected(picture.rect());
+    const int bytesPerPixel = picture.depth() / 8;
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         const int rows = std::min(kBandRows, area.bottom() + 1 - top);
-        // The band's rows read in place, widened once; the painter clips it to the dirty columns.
-        const QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
-                          picture.format());
-        painter.drawImage(QPoint(area.left(), top), band.convertToFormat(QImage::Format_RGB32),
-                          QRect(area.left(), 0, area.width(), rows));
+        // Only the dirty part of the band's rows, read in place and widened once.
+        const QImage band(picture.constScanLine(top) + area.left() * bytesPerPixel, area.width(),
+                          rows, picture.bytesPerLine(), picture.format());
+        painter.drawImage(QPoint(area.left(), top), band.convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real game under Xvfb looks exactly as the reference pictures: its first frame as the X
-# server receives it, then the About, leaderboard and options panels and the name prompt.
+# server receives it, then the About, leaderboard and options panels, the board repainted once the
+# panel is gone, and the name prompt.
 # usage: screens_match.sh GAME FIRST_FRAME SCREEN_COMPARE SCREEN_PROBE REFERENCES [--record]
 set -euo pipefail
 
@@ -55,6 +56,8 @@ judge leaders --grab "$X" "$Y"
 press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10
 judge options --grab "$X" "$Y"
 press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10 again: the board is back
+# Repainted where the panel lay, the board must be the first frame again.
+[ -n "$record" ] || judge first_frame --cells --grab "$X" "$Y"
 
 # A move for a score, then "Block": the game over asks for a name over the options panel.
 find_one_step_move "$before"
@@ -64,4 +67,4 @@ wait_for_balls 6 >/dev/null
 press $(px $((4970 + 137))) $(px $((70 + 145)))
 press $(px $((120 + 480 + 150))) $(px $((1800 + 4320 + 127)))
 judge prompt --grab "$X" "$Y"
-echo "e2e screens: 5 passed, 0 failed"
+echo "e2e screens: all passed"
