@@ -3,12 +3,12 @@
 // usage: first-frame [--settle-ms N] -- PROGRAM [ARGS...]
 //        first-frame --snapshot FILE.ppm -- PROGRAM [ARGS...]
 //
-// The first form measures one start: it prints "frame-us=T cpu-us=C hwm-kb=M", the wall time from
-// the launch to the first drawing into a window the program created (X DAMAGE), the program's
-// user + system CPU from the kernel (the rusage of the reaped child) and its peak resident memory
-// (VmHWM), both taken N ms after that frame (500 by default) and then the program is killed.
-// The second form writes that first frame as a PPM picture, read while the server is grabbed, and
-// then waits for the program like a shell would, ending with its status.
+// The first form measures one start: it prints "frame-us=T cpu-us=C hwm-kb=M minflt=F", the wall
+// time from the launch to the first drawing into a window the program created (X DAMAGE), the
+// program's user + system CPU from the kernel (the rusage of the reaped child) and its peak
+// resident memory (VmHWM), both taken N ms after that frame (500 by default) and then the program
+// is killed. The second form writes that first frame as a PPM picture, read while the server is
+// grabbed, and then waits for the program like a shell would, ending with its status.
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -236,10 +236,11 @@ int main(int argc, char** argv) {
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     const auto micros = [](const timeval& t) { return long(t.tv_sec) * 1000000 + t.tv_usec; };
+    // User and system apart are split by the kernel's tick sampling; only their sum is exact.
     std::printf(
-        "frame-us=%ld cpu-us=%ld hwm-kb=%ld\n",
+        "frame-us=%ld cpu-us=%ld hwm-kb=%ld minflt=%ld\n",
         long(std::chrono::duration_cast<std::chrono::microseconds>(framed - launched).count()),
-        micros(usage.ru_utime) + micros(usage.ru_stime), peakKb);
+        micros(usage.ru_utime) + micros(usage.ru_stime), peakKb, usage.ru_minflt);
     xcb_disconnect(x);
     return 0;
 }
