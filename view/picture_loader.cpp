@@ -5,14 +5,18 @@
 
 namespace marble {
 
-QPixmap loadPicture(const QString& name, double devicePixelRatio) {
+QImage loadImage(const QString& name, double devicePixelRatio) {
     // Up to 1.5 the plain picture scaled up looks no worse than the twin scaled down.
     const double ratio = devicePixelRatio >= kHiDpiFrom ? 2.0 : 1.0;
-    QPixmap picture = assetPixmap(name, ratio);
+    QImage picture = assetImage(name, ratio);
     if (picture.isNull() && ratio > 1.0) {
-        picture = assetPixmap(name, 1.0);
+        picture = assetImage(name, 1.0);
     }
     return picture;
+}
+
+QPixmap loadPicture(const QString& name, double devicePixelRatio) {
+    return QPixmap::fromImage(loadImage(name, devicePixelRatio));
 }
 
 }  // namespace marble
