@@ -18,11 +18,7 @@ constexpr layout::TwipsRect kLabel5{480, 2280, 5175, 495};
 constexpr layout::TwipsRect kLabel4{480, 3720, 5175, 495};
 constexpr layout::TwipsRect kLabel7{600, 4560, 5055, 255};
 
-}  // namespace
-
-Panel* makeAboutPanel(QWidget* window, double devicePixelRatio) {
-    auto* frame1 = new Panel(window, QStringLiteral("Frame1"), layout::kBoardPanel);
-
+void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
     auto* image9 = new PictureControl(frame1, kImage9.pixels().size());
     image9->setObjectName(QStringLiteral("Image9"));
     image9->move(kImage9.pixels().topLeft());
@@ -43,7 +39,14 @@ Panel* makeAboutPanel(QWidget* window, double devicePixelRatio) {
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
     makeLabel(frame1, QStringLiteral("Label7"), QStringLiteral("Marble Path developers"), kLabel7,
               centred);
-    return frame1;
+}
+
+}  // namespace
+
+Panel* makeAboutPanel(QWidget* window, double devicePixelRatio) {
+    return new Panel(
+        window, QStringLiteral("Frame1"), layout::kBoardPanel,
+        [devicePixelRatio](Panel& frame1) { fillAboutPanel(&frame1, devicePixelRatio); });
 }
 
 }  // namespace marble

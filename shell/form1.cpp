@@ -3,12 +3,14 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <iostream>
+#include <cstdio>
 
 #include "about_panel.h"
 #include "accessibility.h"
+#include "band_painter.h"
 #include "colours.h"
 #include "fonts.h"
 #include "game.h"
@@ -43,11 +45,11 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     setFont(defaultControlFont());
-    const QIcon icon(QStringLiteral(":/assets/icon.png"));
+    const QPixmap icon = loadPicture(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
-        setWindowIcon(icon);
+        setWindowIcon(QIcon(icon));
     }
-    background_ = loadPicture(QStringLiteral("background"), ratio_);
+    background_ = loadImage(QStringLiteral("background"), ratio_);
 
     // Created from the bottom of the stack up: window-level controls, then the panels, the name
     // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
@@ -100,7 +102,7 @@ void Form1::buildPanels() {
     frame1_ = makeAboutPanel(this, ratio_);
     leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
     options_ = new OptionsPanel(this, ratio_);
-    frame4_ = new NamePrompt(this, game_);
+    // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
 
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
@@ -119,6 +121,13 @@ void Form1::buildPanels() {
     }};
 }
 
+NamePrompt& Form1::prompt() {
+    if (frame4_ == nullptr) {
+        frame4_ = new NamePrompt(this, game_);
+    }
+    return *frame4_;
+}
+
 void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(startupPosition(size(), screen->availableGeometry()));
@@ -126,9 +135,9 @@ void Form1::showCentred() {
     show();
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    drawInBands(painter, background_, event->rect());
 }
 
 void Form1::showCellSprite(int index, int sprite) {
@@ -165,11 +174,12 @@ void Form1::setBounceTimer(bool enabled) {
 }
 
 void Form1::registration() {
-    frame4_->registration();
+    prompt().registration();
 }
 
 void Form1::reportProblem(std::string_view message) {
-    std::cerr << message << std::endl;
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
 }
 
 }  // namespace marble

@@ -1,6 +1,7 @@
 // Form1, the game's one window: its controls, and the GameView that the game draws through.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -68,7 +69,8 @@ class Form1 final : public QWidget, public GameView {
     void Frame3_click() { Image10_Click(); }
 
     CellGrid& grid() { return *grid_; }
-    NamePrompt& prompt() { return *frame4_; }
+    // Frame4, made the first time it is asked for.
+    NamePrompt& prompt();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,7 +103,7 @@ class Form1 final : public QWidget, public GameView {
     WindowState window_;
     double ratio_;
     SpriteSet sprites_;
-    QPixmap background_;
+    QImage background_;
     PictureControl* image7_ = nullptr;
     PictureControl* image10_ = nullptr;
     PictureControl* image4_ = nullptr;

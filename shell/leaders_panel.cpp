@@ -18,7 +18,12 @@ constexpr int kFirstLineTop = 1200;
 }  // namespace
 
 LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
-    : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel)) {
+    : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
+                        [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {
+    names_.fill(QStringLiteral("..."));
+}
+
+void LeadersPanel::fill(double devicePixelRatio) {
     auto* title = new PictureControl(frame2_, kTitle.pixels().size());
     title->setObjectName(QStringLiteral("i"));
     title->move(kTitle.pixels().topLeft());
@@ -29,9 +34,9 @@ LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
     scores.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
         const int top = kFirstLineTop + kLinePitch * (rank - 1);
-        label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank),
-                                  QStringLiteral("..."), {600, top, 2055, 375}, names);
-        label10_[rank] = makeLabel(frame2_, QStringLiteral("Label10(%1)").arg(rank), QString(),
+        label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank), names_[rank],
+                                  {600, top, 2055, 375}, names);
+        label10_[rank] = makeLabel(frame2_, QStringLiteral("Label10(%1)").arg(rank), scores_[rank],
                                    {3360, top, 2055, 375}, scores);
     }
 }
@@ -40,8 +45,12 @@ void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view
     if (rank < 1 || rank > 9) {
         return;
     }
-    label9_[rank]->setText(captionFromUtf8(name));
-    label10_[rank]->setText(captionFromUtf8(score));
+    names_[rank] = captionFromUtf8(name);
+    scores_[rank] = captionFromUtf8(score);
+    if (label9_[rank] != nullptr) {
+        label9_[rank]->setText(names_[rank]);
+        label10_[rank]->setText(scores_[rank]);
+    }
 }
 
 }  // namespace marble

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
 #include <array>
 #include <string_view>
 
@@ -15,12 +16,17 @@ class LeadersPanel {
     explicit LeadersPanel(QWidget* window, double devicePixelRatio);
 
     Panel* frame() const { return frame2_; }
-    // Label9(rank) and Label10(rank), rank 1..9; the texts are UTF-8.
+    // Label9(rank) and Label10(rank), rank 1..9; the texts are UTF-8. They are kept until the
+    // panel's first show makes its labels.
     void setCaptions(int rank, std::string_view name, std::string_view score);
 
   private:
+    void fill(double devicePixelRatio);
+
     Panel* frame2_;
-    std::array<QLabel*, kLeaderRanks + 1> label9_{};  // ranks 1..9
+    std::array<QString, kLeaderRanks + 1> names_;  // ranks 1..9
+    std::array<QString, kLeaderRanks + 1> scores_;
+    std::array<QLabel*, kLeaderRanks + 1> label9_{};
     std::array<QLabel*, kLeaderRanks + 1> label10_{};
 };
 

@@ -5,7 +5,6 @@
 #include "file_leaderboard_store.h"
 #include "form1.h"
 #include "random_source.h"
-#include "startup_probe.h"
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write past it must fail (EFBIG) and be undone, not end the game.
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     marble::Form1 form1(random, store);
     // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
     form1.game().startUp();
-    marble::armStartupProbe(form1);
     form1.showCentred();
     return app.exec();
 }

@@ -41,7 +41,11 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
-    : QObject(window), frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel)) {
+    : QObject(window),
+      frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel,
+                        [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {}
+
+void OptionsPanel::fill(double devicePixelRatio) {
     auto* image12 = new PictureControl(frame3_, kImage12.pixels().size());
     image12->setObjectName(QStringLiteral("Image12"));
     image12->move(kImage12.pixels().topLeft());
@@ -68,9 +72,10 @@ OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
               kLabel8, look);
 
     option1->setChecked(true);
-    group_.setExclusive(true);
-    group_.addButton(option1, 1);
-    group_.addButton(option2, 2);
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    group_->addButton(option1, 1);
+    group_->addButton(option2, 2);
     // `toggled` on with the new selection only: a click on the selected button changes nothing.
     // The button holds back its own repaint until its click is over, which is after the name
     // prompt that a game over may open here; the new selection is shown at once instead.

@@ -24,8 +24,11 @@ class OptionsPanel final : public QObject {
     void option2Selected();
 
   private:
+    // The panel's controls, made at its first show.
+    void fill(double devicePixelRatio);
+
     Panel* frame3_;
-    QButtonGroup group_;
+    QButtonGroup* group_ = nullptr;
 };
 
 }  // namespace marble

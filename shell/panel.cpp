@@ -2,6 +2,7 @@
 #include "panel.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 #include "colours.h"
 
@@ -15,12 +16,22 @@ void paintPanelBlue(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-Panel::Panel(QWidget* parent, const QString& name, layout::TwipsRect place) : QFrame(parent) {
+Panel::Panel(QWidget* parent, const QString& name, layout::TwipsRect place, Contents contents)
+    : QFrame(parent), contents_(std::move(contents)) {
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
     setGeometry(place.pixels());
     paintPanelBlue(this);
     hide();
+}
+
+void Panel::setVisible(bool visible) {
+    if (visible && contents_) {
+        // Made while the panel is still hidden, the controls show with it.
+        const Contents contents = std::exchange(contents_, nullptr);
+        contents(*this);
+    }
+    QFrame::setVisible(visible);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 #include "layout.h"
 #include "left_click.h"
@@ -12,7 +13,14 @@ class Panel final : public QFrame {
     Q_OBJECT
 
   public:
-    Panel(QWidget* parent, const QString& name, layout::TwipsRect place);
+    // Fills the panel with its controls; runs once, just before the panel is first shown.
+    using Contents = std::function<void(Panel&)>;
+
+    Panel(QWidget* parent, const QString& name, layout::TwipsRect place, Contents contents = {});
+
+    // A hidden panel costs the window's first frame nothing: its labels, pictures and the fonts
+    // they lay out come with its first show.
+    void setVisible(bool visible) override;
 
   signals:
     // A left press and release on the panel itself, not on a control inside it.
@@ -23,6 +31,7 @@ class Panel final : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    Contents contents_;
     LeftClick click_;
 };
 

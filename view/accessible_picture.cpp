@@ -33,7 +33,7 @@ PictureControl* AccessiblePicture::control() const {
 QString AccessiblePicture::text(QAccessible::Text t) const {
     const PictureControl* c = control();
     if (t == QAccessible::Name) {
-        return c->accessibleName().isEmpty() ? c->toolTip().trimmed() : c->accessibleName();
+        return c->spokenName();
     }
     if (t == QAccessible::Description) {
         return c->accessibleDescription().isEmpty() ? c->toolTip().trimmed()

@@ -39,7 +39,10 @@ CellWidget& CellGrid::element(int index) {
             slot->stackUnder(above_);
         }
         connect(slot, &CellWidget::clicked, this, [this, index] { game_.Image1_Click(index); });
-        slot->show();
+        // A new child shows with the window; only one made after the window is up needs telling.
+        if (window_->isVisible()) {
+            slot->show();
+        }
     }
     return *slot;
 }

@@ -21,6 +21,8 @@ class CellWidget final : public PictureControl {
     void showSprite(const SpriteSet& sprites, int sprite);
     // Left and top in twips; the widget stands at the nearest pixel.
     void placeAt(int leftTwips, int topTwips);
+    // "Строка 3, столбец 4: красный шар", made when a screen reader asks.
+    QString spokenName() const override;
 
   private:
     int index_;

@@ -20,6 +20,10 @@ bool PictureControl::takesClicks() const {
     return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
 }
 
+QString PictureControl::spokenName() const {
+    return accessibleName().isEmpty() ? toolTip().trimmed() : accessibleName();
+}
+
 bool PictureControl::event(QEvent* event) {
     if (event->type() == QEvent::ToolTipChange && accessibleName().isEmpty()) {
         // The tooltip is the name a screen reader reads: tell it the name changed.

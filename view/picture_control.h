@@ -21,6 +21,8 @@ class PictureControl : public QWidget {
     const QPixmap& picture() const { return picture_; }
     // Whether anything listens to clicked(): hot spots and cells do, the previews don't.
     bool takesClicks() const;
+    // What a screen reader reads as the name: the name given, else the tooltip.
+    virtual QString spokenName() const;
 
   signals:
     // A left press and release both on this control.

@@ -5,6 +5,10 @@
 
 namespace marble {
 
+QImage loadImage(const QString& name, double devicePixelRatio) {
+    return assetImage(name, devicePixelRatio);
+}
+
 QPixmap loadPicture(const QString& name, double devicePixelRatio) {
     return assetPixmap(name, devicePixelRatio);
 }

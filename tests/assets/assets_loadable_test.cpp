@@ -29,9 +29,7 @@ const ExpectedPicture kResources[] = {
 };
 
 QImage resource(const QString& name, int scale) {
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-    return QImage(QStringLiteral(":/assets/%1%2.png").arg(name, suffix))
-        .convertToFormat(QImage::Format_RGB32);
+    return marble::assetImage(name, scale).convertToFormat(QImage::Format_RGB32);
 }
 
 // Each block x block square becomes one pixel of its mean colour: grain and edges average out.
@@ -120,10 +118,23 @@ class AssetsLoadableTest : public QObject {
     void resourceLoadsAtBothSizes() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QPixmap plain(QStringLiteral(":/assets/%1.png").arg(name));
-        const QPixmap twin(QStringLiteral(":/assets/%1@2x.png").arg(name));
+        const QImage plain = marble::assetImage(name, 1.0);
+        const QImage twin = marble::assetImage(name, 2.0);
         QCOMPARE(plain.size(), size);
         QCOMPARE(twin.size(), size * 2);
+    }
+
+    // The raw form drawn at ratio 1 is made at build time; it must be the checked-in PNG exactly.
+    void rawPictureIsThePngPixelForPixel_data() { resourceLoadsAtBothSizes_data(); }
+
+    void rawPictureIsThePngPixelForPixel() {
+        QFETCH(QString, name);
+        const QString path =
+            QDir(QStringLiteral(MARBLE_ASSETS_DIR)).filePath(name + QStringLiteral(".png"));
+        const QImage png = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage raw = marble::assetImage(name, 1.0).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(raw.size(), png.size());
+        QCOMPARE(differingPixels(raw, png, png.rect(), 0), 0);
     }
 
     void desktopIconsHaveTheirSizes() {

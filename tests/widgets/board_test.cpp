@@ -1,5 +1,6 @@
 // The board on the window: the hop of a selected ball, a travel drawn cell by cell, and clicks.
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "game_window.h"
@@ -36,6 +37,7 @@ class BoardTest : public QObject {
     void travelIsDrawnCellByCell();
     void unreachableTargetKeepsTheBounce();
     void clickDuringTravelSelectsTheBallAtItsTarget();
+    void idleHopOfTheTemplatePaintsNothing();
 };
 
 void BoardTest::selectedBallHopsFromItsPhase_data() {
@@ -187,6 +189,45 @@ void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
     QCOMPARE(w.cell(3, 3)->y(), px(3080 - 24));
+}
+
+// Counts every paint of every widget while it is installed on the application.
+class PaintCounter final : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void BoardTest::idleHopOfTheTemplatePaintsNothing() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    while (w.s().bounceTick != 0) {
+        GameWindow::tick(w.timer2());
+    }
+    QCoreApplication::processEvents();
+    QWidget* image1 = w.control("Image1(0)");
+    const int restTop = image1->y();
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    // Nothing selected: a whole hop cycle moves only the hidden template, and nothing is drawn.
+    int highest = restTop;
+    for (int tick = 0; tick < 8; ++tick) {
+        GameWindow::tick(w.timer2());
+        QCoreApplication::processEvents();
+        highest = std::min(highest, image1->y());
+    }
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(w.s().selIndex, 0);
+    QVERIFY(image1->isHidden());
+    QCOMPARE(highest, px(240 - 48));
+    QCOMPARE(image1->y(), restTop);
+    QCOMPARE(counter.paints, 0);
 }
 
 int main(int argc, char** argv) {

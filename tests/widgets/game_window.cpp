@@ -49,6 +49,14 @@ bool GameWindow::start() {
     return QTest::qWaitForWindowActive(&form);
 }
 
+void GameWindow::showEachPanelOnce() {
+    for (const char* hotSpot : {"Image7", "Image6", "Image10"}) {
+        click(hotSpot);
+        click(hotSpot);
+    }
+    form.prompt();
+}
+
 CellWidget* GameWindow::cell(int x, int y) const {
     return form.findChild<CellWidget*>(QStringLiteral("Image1(%1)").arg(cellImageIndex(x, y)));
 }

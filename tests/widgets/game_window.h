@@ -53,6 +53,10 @@ class GameWindow {
     // Runs the start-up with the script queued so far and shows the window, exposed and active.
     bool start();
 
+    // Opens and closes each board panel by its hot spot and makes the name prompt, as a player's
+    // first visits would: a panel's contents come with its first show.
+    void showEachPanelOnce();
+
     CellWidget* cell(int x, int y) const;
     QWidget* control(const QString& name) const;
     template <class T>

@@ -63,6 +63,11 @@ void LayoutTest::window() {
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
     QCOMPARE(w.control<QLabel>("Label2")->text(), QStringLiteral("0"));
     QCOMPARE(w.cellsShowing(0).count(QLatin1Char('(')), 78);
+    // No panel and no prompt yet: none of their controls is made before it is first shown.
+    for (const char* content : {"Image9", "Label9(1)", "Image12", "Option1", "Frame4", "Text1"}) {
+        QVERIFY2(w.control<QWidget>(content) == nullptr, content);
+    }
+    w.showEachPanelOnce();
     for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         QVERIFY2(w.control(panel)->isHidden(), panel);
     }
@@ -123,6 +128,7 @@ void LayoutTest::controlPlaces() {
     GameWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
+    w.showEachPanelOnce();
     QWidget* control = w.control(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), place);
@@ -214,6 +220,7 @@ void LayoutTest::scoreLabelsLook() {
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
         QVERIFY(!label->autoFillBackground());
     }
+    w.showEachPanelOnce();
     for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         QCOMPARE(w.control(panel)->palette().color(QPalette::Window), QColor(0x61, 0x65, 0xF7));
     }
@@ -254,6 +261,7 @@ void LayoutTest::texts() {
     GameWindow w;
     scriptPlainStart(w);
     // Built but not started: the start-up texts, before the table load replaces them.
+    w.showEachPanelOnce();
     QWidget* control = w.control(name);
     QVERIFY(control != nullptr);
     if (auto* label = qobject_cast<QLabel*>(control)) {

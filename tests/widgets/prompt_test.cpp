@@ -111,6 +111,7 @@ void PromptTest::recordedScoreReachesThePanelAtTheStartButton() {
     GameWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
+    w.showEachPanelOnce();
     w.move(1, 1, 2, 1);
     whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
     w.click("Image10");

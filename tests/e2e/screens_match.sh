@@ -1,0 +1,70 @@
+#!/bin/bash
+# The real game under Xvfb looks exactly as the reference pictures: its first frame as the X
+# server receives it, then the About, leaderboard and options panels, the board repainted once the
+# panel is gone, and the name prompt.
+# usage: screens_match.sh GAME FIRST_FRAME SCREEN_COMPARE SCREEN_PROBE REFERENCES [--record]
+set -euo pipefail
+
+game=$(realpath "$1")
+first_frame=$(realpath "$2")
+compare=$(realpath "$3")
+probe=$(realpath "$4")
+references=$(realpath "$5")
+record=${6:-}
+
+if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
+    for tool in xvfb-run xdotool; do
+        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (make deps)"; exit 1; }
+    done
+    MARBLE_E2E_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+source "$(dirname "$0")/window_driver.sh"
+
+# The first frame is read by first-frame, which starts the game and stays its parent.
+start_game "$first_frame" --snapshot first_frame.ppm -- "$game"
+find_window
+for _ in $(seq 50); do
+    [ -s first_frame.ppm ] && break
+    sleep 0.1
+done
+
+judge() { # NAME [--cells] (CAPTURE | --grab X Y)
+    local name=$1 cells=
+    shift
+    if [ "$1" = --cells ]; then
+        cells=$1
+        shift
+    fi
+    "$compare" $record $cells "$name" "$references/$name.png" "$@" ||
+        { cp -f "$name.actual.png" "$OLDPWD/" 2>/dev/null || true; fail "$name differs"; }
+}
+# A click, then the pointer off the window before any tooltip shows.
+press() {
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1 mousemove 0 0
+    sleep 0.3
+}
+
+judge first_frame --cells first_frame.ppm
+before=$(wait_for_balls 3)
+
+press $(px $((120 + 150))) $(px $((70 + 145))) # Image7
+judge about --grab "$X" "$Y"
+press $(px $((105 + 757))) $(px $((480 + 240))) # Image6
+judge leaders --grab "$X" "$Y"
+press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10
+judge options --grab "$X" "$Y"
+press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10 again: the board is back
+# Repainted where the panel lay, the board must be the first frame again.
+[ -n "$record" ] || judge first_frame --cells --grab "$X" "$Y"
+
+# A move for a score, then "Block": the game over asks for a name over the options panel.
+find_one_step_move "$before"
+click_cell $from
+click_cell $to
+wait_for_balls 6 >/dev/null
+press $(px $((4970 + 137))) $(px $((70 + 145)))
+press $(px $((120 + 480 + 150))) $(px $((1800 + 4320 + 127)))
+judge prompt --grab "$X" "$Y"
+echo "e2e screens: all passed"
