@@ -10,11 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "$build/shell/marble-path")
 probe=$(realpath "$build/tests/e2e/e2e_screen_probe")
 
-if [ -z "${MARBLE_BENCH_UNDER_XVFB:-}" ]; then
-    MARBLE_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
 source "$here/../tests/e2e/window_driver.sh"
+run_under_xvfb 1280x1024 xdotool "$@"
+export QT_QPA_PLATFORM=xcb
 
 start_game "$game"
 find_window

@@ -13,25 +13,19 @@ probe=$(realpath "$3")
 app_id=org.marblepath.marblepath
 
 case $desktop in
-wayland) tools="xvfb-run xdotool weston" ;;
-openbox) tools="xvfb-run xdotool xprop openbox" ;;
-bare) tools="xvfb-run xdotool" ;;
+wayland) tools="xdotool weston" ;;
+openbox) tools="xdotool xprop openbox" ;;
+bare) tools="xdotool" ;;
 *)
     echo "usage: $0 wayland|openbox|bare GAME SCREEN_PROBE" >&2
     exit 2
     ;;
 esac
-if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
-    for tool in $tools; do
-        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (make deps)"; exit 1; }
-    done
-    # The bare screen is smaller than the window: the start-up position must keep the title strip.
-    screen=1280x1024
-    [ "$desktop" = bare ] && screen=640x480
-    MARBLE_E2E_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/window_driver.sh"
+# The bare screen is smaller than the window: the start-up position must keep the title strip.
+screen=1280x1024
+[ "$desktop" = bare ] && screen=640x480
+run_under_xvfb "$screen" "$tools" "$@"
 on_exit=
 # The screen probe reads the X screen (ctest runs the widget tests offscreen); the game on weston
 # gets its own platform below.

@@ -10,17 +10,10 @@ game=$(realpath "$1")
 probe=$(realpath "$2")
 limit=${3:-}
 
-if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (make deps)"; exit 1; }
-    done
-    MARBLE_E2E_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
+source "$(dirname "$0")/window_driver.sh"
+run_under_xvfb 1280x1024 xdotool "$@"
 # The widget tests run offscreen; this one needs the X server that xvfb-run started.
 export QT_QPA_PLATFORM=xcb
-
-source "$(dirname "$0")/window_driver.sh"
 
 if [ -n "$limit" ]; then
     start_game prlimit --fsize="$limit:$limit" "$game"

@@ -12,15 +12,9 @@ probe=$(realpath "$4")
 references=$(realpath "$5")
 record=${6:-}
 
-if [ -z "${MARBLE_E2E_UNDER_XVFB:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (make deps)"; exit 1; }
-    done
-    MARBLE_E2E_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
-
 source "$(dirname "$0")/window_driver.sh"
+run_under_xvfb 1280x1024 xdotool "$@"
+export QT_QPA_PLATFORM=xcb
 
 # The first frame is read by first-frame, which starts the game and stays its parent.
 start_game "$first_frame" --snapshot first_frame.ppm -- "$game"

@@ -1,6 +1,19 @@
 # Drives the real game window under X with xdotool; sourced by the end-to-end test and the CPU
 # benchmark. Needs $probe (the screen probe binary) and, after find_window, $X and $Y.
 
+# Runs the calling script again under an Xvfb of its own with a SCREEN of that size, once the
+# TOOLS it needs besides xvfb-run are found; returns at once when already there.
+#   run_under_xvfb 1280x1024 "xdotool ..." "$@"
+run_under_xvfb() {
+    local screen=$1 tools=$2
+    shift 2
+    [ -z "${MARBLE_UNDER_XVFB:-}" ] || return 0
+    for tool in xvfb-run $tools; do
+        command -v "$tool" >/dev/null || { echo "$(basename "$0"): $tool is missing (make deps)"; exit 1; }
+    done
+    MARBLE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
+}
+
 fail() {
     echo "$(basename "$0"): $*" >&2
     exit 1

@@ -33,16 +33,8 @@ struct GameOnFile {
     GameOnFile() { view.text1 = "Tester"; }
     const GameState& s() const { return game.state(); }
 
-    void spawnAt(std::initializer_list<Cell> cells) {
-        for (const Cell c : cells) {
-            random.push(coordinateDraw(c.x));
-            random.push(coordinateDraw(c.y));
-        }
-    }
-    void colours(std::initializer_list<int> ks) {
-        for (const int k : ks)
-            random.push(colourDraw(k));
-    }
+    void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }
+    void colours(std::initializer_list<int> ks) { queueColours(random, ks); }
     void setScore(std::int32_t score) {
         GameState position = game.state();
         position.score = score;

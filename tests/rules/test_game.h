@@ -50,16 +50,8 @@ struct TestGame {
     std::string boardText() const { return marble::boardText(game.state().board); }
 
     // Queues a spawn: for each ball its column and row.
-    void spawnAt(std::initializer_list<Cell> cells) {
-        for (const Cell c : cells) {
-            random.push(coordinateDraw(c.x));
-            random.push(coordinateDraw(c.y));
-        }
-    }
-    void colours(std::initializer_list<int> ks) {
-        for (const int k : ks)
-            random.push(colourDraw(k));
-    }
+    void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }
+    void colours(std::initializer_list<int> ks) { queueColours(random, ks); }
 
     // Selects the ball at `from` and clicks `to`; the travel is played to its end.
     void move(Cell from, Cell to) {

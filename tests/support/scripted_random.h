@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <stdexcept>
 
+#include "board.h"
 #include "random_source.h"
 
 namespace marble {
@@ -30,6 +32,21 @@ constexpr double coordinateDraw(int c) {
 }
 constexpr double colourDraw(int k) {
     return (k - 0.5) / 7.0;
+}
+
+// Queues the draws of a spawn that lands its balls on `cells`, each on its first candidate.
+inline void queueSpawn(ScriptedRandom& random, std::initializer_list<Cell> cells) {
+    for (const Cell c : cells) {
+        random.push(coordinateDraw(c.x));
+        random.push(coordinateDraw(c.y));
+    }
+}
+
+// Queues the draws that give the colours `ks` (1..7), in order.
+inline void queueColours(ScriptedRandom& random, std::initializer_list<int> ks) {
+    for (const int k : ks) {
+        random.push(colourDraw(k));
+    }
 }
 
 }  // namespace marble
