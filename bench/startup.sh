@@ -20,9 +20,11 @@ work=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Xvfb picks a display number no other server holds and writes it out once it listens.
+# Xvfb picks a display number no other server holds and writes it out once it listens. Without
+# -noreset it resets whenever its last client leaves, and a program that connects just then (the
+# next start after xdotool's check, or after the previous run) is turned away.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 50); do

@@ -11,7 +11,9 @@ run_under_xvfb() {
     for tool in xvfb-run $tools; do
         command -v "$tool" >/dev/null || { echo "$(basename "$0"): $tool is missing (make deps)"; exit 1; }
     done
-    MARBLE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
+    # -noreset: the server stays up between clients; a reset when the last one leaves would turn
+    # away whichever program connects next in that moment.
+    MARBLE_UNDER_XVFB=1 exec xvfb-run -a -s "-noreset -screen 0 ${screen}x24" bash "$0" "$@"
 }
 
 fail() {
