@@ -2,11 +2,11 @@
 // find the game.
 #include "about_panel.h"
 
+#include "asset_pixmap.h"
 #include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
-#include "picture_loader.h"
 
 namespace marble {
 
@@ -22,7 +22,7 @@ void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
     auto* image9 = new PictureControl(frame1, kImage9.pixels().size());
     image9->setObjectName(QStringLiteral("Image9"));
     image9->move(kImage9.pixels().topLeft());
-    image9->setPicture(loadPicture(QStringLiteral("title_about"), devicePixelRatio));
+    image9->setPicture(assetPixmap(QStringLiteral("title_about"), devicePixelRatio));
 
     const LabelLook look{kTextGrey, defaultControlFont()};
     makeLabel(frame1, QStringLiteral("Label6"),

@@ -10,13 +10,13 @@
 
 #include "about_panel.h"
 #include "accessibility.h"
+#include "asset_pixmap.h"
 #include "band_painter.h"
 #include "colours.h"
 #include "fonts.h"
 #include "game.h"
 #include "labels.h"
 #include "layout.h"
-#include "picture_loader.h"
 #include "quit.h"
 #include "startup_position.h"
 #include "twips.h"
@@ -45,11 +45,11 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     setFont(defaultControlFont());
-    const QPixmap icon = loadPicture(QStringLiteral("icon"), 1.0);
+    const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
         setWindowIcon(QIcon(icon));
     }
-    background_ = loadImage(QStringLiteral("background"), ratio_);
+    background_ = assetImage(QStringLiteral("background"), ratio_);
 
     // Created from the bottom of the stack up: window-level controls, then the panels, the name
     // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.

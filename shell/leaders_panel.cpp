@@ -1,11 +1,11 @@
 // The leaderboard panel's contents and its captions.
 #include "leaders_panel.h"
 
+#include "asset_pixmap.h"
 #include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
-#include "picture_loader.h"
 
 namespace marble {
 
@@ -27,7 +27,7 @@ void LeadersPanel::fill(double devicePixelRatio) {
     auto* title = new PictureControl(frame2_, kTitle.pixels().size());
     title->setObjectName(QStringLiteral("i"));
     title->move(kTitle.pixels().topLeft());
-    title->setPicture(loadPicture(QStringLiteral("title_leaders"), devicePixelRatio));
+    title->setPicture(assetPixmap(QStringLiteral("title_leaders"), devicePixelRatio));
 
     LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
     LabelLook scores = names;

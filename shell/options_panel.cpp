@@ -1,11 +1,11 @@
 // The options panel's contents and its option group.
 #include "options_panel.h"
 
+#include "asset_pixmap.h"
 #include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
-#include "picture_loader.h"
 
 namespace marble {
 
@@ -49,7 +49,7 @@ void OptionsPanel::fill(double devicePixelRatio) {
     auto* image12 = new PictureControl(frame3_, kImage12.pixels().size());
     image12->setObjectName(QStringLiteral("Image12"));
     image12->move(kImage12.pixels().topLeft());
-    image12->setPicture(loadPicture(QStringLiteral("title_options"), devicePixelRatio));
+    image12->setPicture(assetPixmap(QStringLiteral("title_options"), devicePixelRatio));
 
     const LabelLook look{kTextGrey, defaultControlFont()};
     makeLabel(frame3_, QStringLiteral("Label11"), QStringLiteral("Правила игры:"), kLabel11, look);

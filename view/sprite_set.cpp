@@ -1,13 +1,13 @@
 // Loading the sprite set once, at the screen's pixel ratio.
 #include "sprite_set.h"
 
-#include "picture_loader.h"
+#include "asset_pixmap.h"
 
 namespace marble {
 
 SpriteSet::SpriteSet(double devicePixelRatio) {
     for (int i = 0; i < kSpriteCount; ++i) {
-        sprites_[i] = loadPicture(QStringLiteral("sprite_%1").arg(i), devicePixelRatio);
+        sprites_[i] = assetPixmap(QStringLiteral("sprite_%1").arg(i), devicePixelRatio);
     }
 }
 
