@@ -12,10 +12,12 @@ WERROR     ?= OFF
 
 # weston and qt6-wayland: the Wayland end-to-end test; openbox and x11-utils (xprop): the one
 # under an X11 window manager; util-linux (prlimit): the runs under a file-size limit;
-# libxcb-damage0-dev: the first-frame timer of the start-up benchmark and the screenshot check.
+# libxcb-damage0-dev: the first-frame timer of the start-up benchmark and the screenshot check;
+# x11-xserver-utils (xmodmap): keys of their own for the Cyrillic name the end-to-end test types.
 PACKAGES := g++ cmake make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils fonts-liberation clang-format clang-14 libclang-rt-14-dev \
-            desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev
+            desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
+            x11-xserver-utils
 
 .PHONY: deps configure build run test format-check sanitize fuzz release-builds bench install soak clean
 

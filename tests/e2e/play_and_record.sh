@@ -11,7 +11,7 @@ probe=$(realpath "$2")
 limit=${3:-}
 
 source "$(dirname "$0")/window_driver.sh"
-run_under_xvfb 1280x1024 xdotool "$@"
+run_under_xvfb 1280x1024 "xdotool xmodmap" "$@"
 # The widget tests run offscreen; this one needs the X server that xvfb-run started.
 export QT_QPA_PLATFORM=xcb
 
@@ -46,7 +46,11 @@ choose_block
 
 # Into the name box, type, then "Ok".
 click_at $(px $((960 + 240 + 1807))) $(px $((2040 + 840 + 142)))
-xdotool type --delay 60 'Игрок'
+# The letters get keycodes of their own first: xdotool would otherwise remap one spare keycode for
+# each letter in turn, and a letter whose key event is read after the next remap is lost.
+xmodmap -e 'keycode 200 = Cyrillic_I' -e 'keycode 201 = Cyrillic_ghe' -e 'keycode 202 = Cyrillic_er' \
+    -e 'keycode 203 = Cyrillic_o' -e 'keycode 204 = Cyrillic_ka'
+xdotool key --delay 60 Cyrillic_I Cyrillic_ghe Cyrillic_er Cyrillic_o Cyrillic_ka
 sleep 0.3
 click_at $(px $((960 + 240 + 1807))) $(px $((2040 + 1320 + 247)))
 for _ in $(seq 50); do
