@@ -29,6 +29,7 @@ namespace {
 
 using namespace marble;
 
+// The window's size in pixels: every capture and reference has it.
 const QSize kWindow = sizeFromTwips(kWindowWidth, kWindowHeight);
 const QRgb kBlank = qRgb(255, 0, 255);
 

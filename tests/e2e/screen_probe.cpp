@@ -111,11 +111,13 @@ int printDigest(int left, int top, int width, int height) {
     return 0;
 }
 
+// One line of the layout: the name, then the rectangle.
 void printPlace(const QString& name, const QRect& rect) {
     std::printf("%s %d %d %d %d\n", qPrintable(name), rect.left(), rect.top(), rect.width(),
                 rect.height());
 }
 
+// Every place the scripts click or read, in the order the window is built.
 int printLayout() {
     using namespace marble;
     printPlace(QStringLiteral("Form1"),
