@@ -117,7 +117,7 @@ void printPlace(const QString& name, const QRect& rect) {
                 rect.height());
 }
 
-// Every place the scripts click or read, in the order the window is built.
+// Every place the scripts click or read: the window, its cells, previews, hot spots and panels.
 int printLayout() {
     using namespace marble;
     printPlace(QStringLiteral("Form1"),
