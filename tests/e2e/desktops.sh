@@ -84,12 +84,16 @@ drag() {
     echo "$desktop: button $1 dragged the window by $dx,$dy to $X,$Y"
 }
 
-click_hot_spot() { # left top width height, in twips
-    xdotool mousemove $((X + $(px $(($1 + $3 / 2))))) $((Y + $(px $(($2 + $4 / 2))))) click 1
+click_hot_spot() { # NAME, as the layout lists it
+    set -- $(centre_of "$1")
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
 # The board panels' place: all of it changes when a panel covers the board.
-board_digest() { "$probe" digest $((X + 8)) $((Y + 120)) 387 377; }
+board_digest() {
+    set -- $(rect_of Frame1)
+    "$probe" digest $((X + $1)) $((Y + $2)) "$3" "$4"
+}
 
 case $desktop in
 wayland)
@@ -170,16 +174,17 @@ drag 1 -20 30
 
 # The About hot spot covers the board with its panel, and a second click takes it away again.
 # The pointer rests on the hot spot, off the board, while the board is read.
-xdotool mousemove $((X + 18)) $((Y + 14))
+set -- $(centre_of Image7)
+xdotool mousemove $((X + $1)) $((Y + $2))
 sleep 0.3
 before=$(board_digest)
-click_hot_spot 120 70 300 290
+click_hot_spot Image7
 for _ in $(seq 30); do
     [ "$(board_digest)" != "$before" ] && break
     sleep 0.1
 done
 [ "$(board_digest)" != "$before" ] || fail "$desktop: the About hot spot showed no panel"
-click_hot_spot 120 70 300 290
+click_hot_spot Image7
 for _ in $(seq 30); do
     [ "$(board_digest)" = "$before" ] && break
     sleep 0.1
@@ -190,14 +195,14 @@ echo "$desktop: the About hot spot opened and closed its panel"
 # Rolled up to its title strip (460 twips) and let down again, the top edge staying put.
 locate
 top=$Y
-click_hot_spot 5300 70 285 290
+click_hot_spot Image4
 height=31
 expect_at "$X" "$top"
-click_hot_spot 5300 70 285 290
+click_hot_spot Image4
 height=504
 expect_at "$X" "$top"
 echo "$desktop: the roll-up hot spot rolled the window up and down"
 
-click_hot_spot 5640 70 285 290
+click_hot_spot Image5
 expect_clean_exit
 echo "$desktop: the exit hot spot ended the game with status 0"

@@ -21,7 +21,8 @@ else
     start_game "$game"
 fi
 find_window
-[ "$WIDTH" = 403 ] && [ "$HEIGHT" = 504 ] || fail "window is ${WIDTH}x${HEIGHT}, not 403x504"
+set -- $(rect_of Form1)
+[ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ] || fail "window is ${WIDTH}x${HEIGHT}, not $3x$4"
 [ -f FILE ] && [ ! -s FILE ] || fail "start-up should leave an empty FILE"
 
 # Mapped is not yet painted: wait for the first game's three balls to show.
@@ -44,15 +45,17 @@ ball_at "$2" "$after" "$1" || fail "the moved ball isn't at $to:"$'\n'"$after"
 choose_block
 [ ! -s FILE ] || fail "FILE written before the name was given"
 
-# Into the name box, type, then "Ok".
-click_at $(px $((960 + 240 + 1807))) $(px $((2040 + 840 + 142)))
+# Into the name box (Text1), type, then "Ok" (Command1), both 240 twips into the prompt.
+set -- $(rect_of Frame4)
+prompt_left=$1 prompt_top=$2
+click_at $((prompt_left + $(px $((240 + 1807))))) $((prompt_top + $(px $((840 + 142)))))
 # The letters get keycodes of their own first: xdotool would otherwise remap one spare keycode for
 # each letter in turn, and a letter whose key event is read after the next remap is lost.
 xmodmap -e 'keycode 200 = Cyrillic_I' -e 'keycode 201 = Cyrillic_ghe' -e 'keycode 202 = Cyrillic_er' \
     -e 'keycode 203 = Cyrillic_o' -e 'keycode 204 = Cyrillic_ka'
 xdotool key --delay 60 Cyrillic_I Cyrillic_ghe Cyrillic_er Cyrillic_o Cyrillic_ka
 sleep 0.3
-click_at $(px $((960 + 240 + 1807))) $(px $((2040 + 1320 + 247)))
+click_at $((prompt_left + $(px $((240 + 1807))))) $((prompt_top + $(px $((1320 + 247)))))
 for _ in $(seq 50); do
     [ -s FILE ] && break
     [ -n "$limit" ] && grep -q "FILE: " "$folder/stderr.log" && break
@@ -66,17 +69,17 @@ if [ -n "$limit" ]; then
     [ -f FILE ] && [ ! -s FILE ] || fail "under a limit of $limit bytes FILE holds $(wc -c <FILE) bytes"
     kill -0 "$pid" 2>/dev/null || fail "the game died at the recording"
     # The options panel, still open, covers the board: close it to see the next game's balls.
-    click_at $(px $((4970 + 137))) $(px $((70 + 145)))
+    click_at $(centre_of Image10)
     next=$(wait_for_balls 3)
     [ "$(count_balls "$next")" -eq 3 ] || fail "no new game after the recording:"$'\n'"$next"
-    click_at $(px $((5640 + 142))) $(px $((70 + 145)))
+    click_at $(centre_of Image5)
     expect_clean_exit
     echo "e2e: 1 passed, 0 failed (file-size limit $limit)"
     exit 0
 fi
 
 # The exit hot spot: the program ends at once, with status 0.
-click_at $(px $((5640 + 142))) $(px $((70 + 145)))
+click_at $(centre_of Image5)
 expect_clean_exit
 
 # Rank 1: " 5" and "Игрок" in code page 1251, padded with blanks; ranks 2..9 never held a name.

@@ -16,20 +16,22 @@
 #include <QScreen>
 #include <QThread>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "board.h"
+#include "geometry.h"
+#include "layout.h"
+#include "twips.h"
+
 namespace {
 
-constexpr int kWidth = 403;
-constexpr int kHeight = 504;
-const QRgb kBlank = qRgb(255, 0, 255);
+using namespace marble;
 
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
+// The window's size in pixels: every capture and reference has it.
+const QSize kWindow = sizeFromTwips(kWindowWidth, kWindowHeight);
+const QRgb kBlank = qRgb(255, 0, 255);
 
 // A place on the window that shows one sprite, and how much of it is visible there.
 struct SpriteSpot {
@@ -39,17 +41,20 @@ struct SpriteSpot {
 
 std::vector<SpriteSpot> spriteSpots(bool cells) {
     std::vector<SpriteSpot> spots;
-    for (const int left : {1870, 2710, 3540}) {
-        spots.push_back({QRect(px(left), px(780), 43, 41), false});
+    for (const int left : layout::kPreviewLeft) {
+        spots.push_back(
+            {QRect(pointFromTwips(left, layout::kPreviewTop), QSize(kSpriteWidth, kSpriteHeight)),
+             false});
     }
     if (cells) {
-        for (int row = 1; row <= 9; ++row) {
-            for (int column = 1; column <= 9; ++column) {
-                // Row neighbours overlap by two pixels, the right-hand one on top.
-                const int width = column < 9 ? 41 : 43;
-                spots.push_back(
-                    {QRect(px(250 + 615 * (column - 1)), px(1850 + 615 * (row - 1)), width, 41),
-                     true});
+        for (int row = 1; row <= kFieldSize; ++row) {
+            for (int column = 1; column <= kFieldSize; ++column) {
+                const QPoint place = pointFromTwips(cellLeft(column), cellTop(row));
+                // Row neighbours overlap, the right-hand one on top: a cell shows up to the next.
+                const int width = column < kFieldSize
+                                      ? pointFromTwips(cellLeft(column + 1), 0).x() - place.x()
+                                      : kSpriteWidth;
+                spots.push_back({QRect(place, QSize(width, kSpriteHeight)), true});
             }
         }
     }
@@ -86,7 +91,7 @@ struct Verdict {
 Verdict judge(const QImage& capture, const QImage& reference, const std::vector<SpriteSpot>& spots,
               bool cells, const std::array<QImage, 8>& sprites) {
     Verdict verdict;
-    if (capture.size() != QSize(kWidth, kHeight) || reference.size() != capture.size()) {
+    if (capture.size() != kWindow || reference.size() != capture.size()) {
         verdict.report = QStringLiteral("the capture is %1x%2, the reference %3x%4")
                              .arg(capture.width())
                              .arg(capture.height())
@@ -160,7 +165,7 @@ QImage blanked(QImage capture, const std::vector<SpriteSpot>& spots) {
 
 QImage grab(int x, int y) {
     return QGuiApplication::primaryScreen()
-        ->grabWindow(0, x, y, kWidth, kHeight)
+        ->grabWindow(0, x, y, kWindow.width(), kWindow.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }

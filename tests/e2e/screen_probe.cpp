@@ -5,6 +5,12 @@
 //                                     screen area (L, T, W, H): "X Y WIDTH HEIGHT" relative to the
 //                                     area, or nothing
 //   screen_probe digest L T W H       a digest of the pixels of that area, to tell changes apart
+//   screen_probe layout               where the window's parts lie, taken from the game's own
+//                                     layout headers: a line "NAME LEFT TOP WIDTH HEIGHT" in
+//                                     pixels from the window's top left corner, for the window
+//                                     (Form1), each cell image Image1(1..81), preview Image3(0..2),
+//                                     hot spot and board panel, and the name prompt (Frame4); it
+//                                     needs no display, so the test scripts read it first
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
@@ -15,14 +21,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "board.h"
+#include "geometry.h"
+#include "layout.h"
 #include "sprite_set.h"
+#include "twips.h"
 
 namespace {
 
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+// Cell (column, row)'s image, both counted from 1, where the window places it.
+QRect cellRect(int column, int row) {
+    return {marble::pointFromTwips(marble::cellLeft(column), marble::cellTop(row)),
+            QSize(marble::kSpriteWidth, marble::kSpriteHeight)};
 }
 
 bool differs(QRgb a, QRgb b) {
@@ -42,10 +55,10 @@ int printBoard(int windowX, int windowY) {
     // The empty-cell sprite as the game draws it at ratio 1; a ball covers most of it.
     const QImage empty =
         marble::SpriteSet(1.0).sprite(0).toImage().convertToFormat(QImage::Format_RGB32);
-    for (int row = 1; row <= 9; ++row) {
-        for (int column = 1; column <= 9; ++column) {
-            const int left = windowX + px(250 + 615 * (column - 1));
-            const int top = windowY + px(1850 + 615 * (row - 1));
+    for (int row = 1; row <= marble::kFieldSize; ++row) {
+        for (int column = 1; column <= marble::kFieldSize; ++column) {
+            const int left = windowX + cellRect(column, row).left();
+            const int top = windowY + cellRect(column, row).top();
             int changed = 0;
             // Columns 2..40 only: the two outer columns on each side overlap the neighbours.
             for (int y = 0; y < empty.height(); ++y) {
@@ -98,9 +111,47 @@ int printDigest(int left, int top, int width, int height) {
     return 0;
 }
 
+// One line of the layout: the name, then the rectangle.
+void printPlace(const QString& name, const QRect& rect) {
+    std::printf("%s %d %d %d %d\n", qPrintable(name), rect.left(), rect.top(), rect.width(),
+                rect.height());
+}
+
+// Every place the scripts click or read: the window, its cells, previews, hot spots and panels.
+int printLayout() {
+    using namespace marble;
+    printPlace(QStringLiteral("Form1"),
+               QRect(QPoint(), sizeFromTwips(kWindowWidth, kWindowHeight)));
+    for (int row = 1; row <= kFieldSize; ++row) {
+        for (int column = 1; column <= kFieldSize; ++column) {
+            printPlace(QStringLiteral("Image1(%1)").arg(cellImageIndex(column, row)),
+                       cellRect(column, row));
+        }
+    }
+    for (int slot = 0; slot < kPreviewSlots; ++slot) {
+        printPlace(QStringLiteral("Image3(%1)").arg(slot),
+                   {pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop),
+                    QSize(kSpriteWidth, kSpriteHeight)});
+    }
+    const std::pair<const char*, layout::TwipsRect> places[] = {
+        {"Image7", layout::kImage7},     {"Image10", layout::kImage10},
+        {"Image4", layout::kImage4},     {"Image5", layout::kImage5},
+        {"Image6", layout::kImage6},     {"Image8", layout::kImage8},
+        {"Frame1", layout::kBoardPanel}, {"Frame2", layout::kBoardPanel},
+        {"Frame3", layout::kBoardPanel}, {"Frame4", layout::kFrame4},
+    };
+    for (const auto& [name, place] : places) {
+        printPlace(QString::fromLatin1(name), place.pixels());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "layout") == 0) {
+        return printLayout();
+    }
     QApplication app(argc, argv);
     std::vector<int> n;
     const bool find = argc > 1 && std::strcmp(argv[1], "find") == 0;
@@ -117,6 +168,6 @@ int main(int argc, char** argv) {
     if (!find && !digest && n.size() == 2) {
         return printBoard(n[0], n[1]);
     }
-    std::fprintf(stderr, "usage: %s X Y | find L T W H | digest L T W H\n", argv[0]);
+    std::fprintf(stderr, "usage: %s X Y | find L T W H | digest L T W H | layout\n", argv[0]);
     return 2;
 }

@@ -43,13 +43,13 @@ press() {
 judge first_frame --cells first_frame.ppm
 before=$(wait_for_balls 3)
 
-press $(px $((120 + 150))) $(px $((70 + 145))) # Image7
+press $(centre_of Image7)
 judge about --grab "$X" "$Y"
-press $(px $((105 + 757))) $(px $((480 + 240))) # Image6
+press $(centre_of Image6)
 judge leaders --grab "$X" "$Y"
-press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10
+press $(centre_of Image10)
 judge options --grab "$X" "$Y"
-press $(px $((4970 + 137))) $(px $((70 + 145))) # Image10 again: the board is back
+press $(centre_of Image10) # again: the board is back
 # Repainted where the panel lay, the board must be the first frame again.
 [ -n "$record" ] || judge first_frame --cells --grab "$X" "$Y"
 
@@ -58,7 +58,6 @@ find_one_step_move "$before"
 click_cell $from
 click_cell $to
 wait_for_balls 6 >/dev/null
-press $(px $((4970 + 137))) $(px $((70 + 145)))
-press $(px $((120 + 480 + 150))) $(px $((1800 + 4320 + 127)))
+choose_block press
 judge prompt --grab "$X" "$Y"
 echo "e2e screens: all passed"

@@ -58,15 +58,29 @@ find_window() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
-# Pixels from twips, rounded to nearest, relative to the window.
+# The window's layout as the game has it, from the probe: a line "NAME LEFT TOP WIDTH HEIGHT" in
+# pixels from the window's top left corner for the window, each cell image, preview, hot spot and
+# panel (see screen_probe.cpp). No script keeps a copy of those numbers.
+layout_table=$("$probe" layout) || fail "the screen probe gave no layout"
+rect_of() { # NAME: its LEFT TOP WIDTH HEIGHT
+    echo "$layout_table" | awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 }
+        END { exit !found }' || fail "no $1 in the layout"
+}
+centre_of() { # NAME: the X Y of its centre, relative to the window
+    local rect
+    rect=$(rect_of "$1") || exit 1
+    set -- $rect
+    echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+cell_centre() { centre_of "Image1($((($2 - 1) * 9 + $1)))"; } # column row
+
+# Pixels from twips, rounded to nearest: places inside a panel, which the layout doesn't list.
 px() { echo $(( ($1 * 2 + 15) / 30 )); }
 click_at() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 0.3
 }
-click_cell() { # column row: the centre of the cell's 43 x 41 image
-    click_at $(($(px $((250 + 615 * ($1 - 1)))) + 21)) $(($(px $((1850 + 615 * ($2 - 1)))) + 20))
-}
+click_cell() { click_at $(cell_centre "$1" "$2"); } # column row
 board() { "$probe" "$X" "$Y"; }
 ball_at() { # row board column: does that board show a ball there?
     [ "$(echo "$2" | sed -n "${1}p" | cut -c"$3")" = o ]
@@ -106,8 +120,11 @@ find_one_step_move() {
     fail "no ball with an empty neighbour"
 }
 
-# The options hot spot, then "Block".
+# The options hot spot, then "Block" (Option2, 480 and 4320 twips into the panel), each by the
+# command $1 that clicks at X Y in the window, click_at unless told.
 choose_block() {
-    click_at $(px $((4970 + 137))) $(px $((70 + 145)))
-    click_at $(px $((120 + 480 + 150))) $(px $((1800 + 4320 + 127)))
+    local click=${1:-click_at}
+    $click $(centre_of Image10)
+    set -- $(rect_of Frame3)
+    $click $(($1 + $(px $((480 + 150))))) $(($2 + $(px $((4320 + 127)))))
 }

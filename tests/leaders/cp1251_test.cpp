@@ -97,7 +97,10 @@ TEST(Utf8, DecodesValidTextAndGivesOneReplacementPerBadByte) {
         {"overlong U+007F in two bytes", "\xC1\xBF", U"\uFFFD\uFFFD"},
         {"U+0080, the smallest of two bytes", "\xC2\x80", U"\u0080"},
         {"overlong four bytes", "\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"U+D7FF, just below the surrogates", "\xED\x9F\xBF", U"\uD7FF"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"the last surrogate", "\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},
+        {"U+E000, just above the surrogates", "\xEE\x80\x80", U"\uE000"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"stray continuation", "a\x80z", U"a\uFFFDz"},
         {"cut at the end", "ok\xE2\x82", U"ok\uFFFD\uFFFD"},
@@ -115,7 +118,8 @@ TEST(Utf8, DecodesValidTextAndGivesOneReplacementPerBadByte) {
 TEST(Utf8, EncodesEveryScalarValueBackAndReplacesTheRest) {
     for (const std::string text :
          {"", "Zo\xC3\xAB\xE2\x98\x83", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA", "\x7F\xC2\x80",
-          "\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}) {
+          "\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+          "\xED\x9F\xBF\xEE\x80\x80"}) {
         EXPECT_EQ(u32ToUtf8(utf8ToU32(text)), text);
     }
     EXPECT_EQ(u32ToUtf8(std::u32string{0xD800, U'x', 0x110000}), "\xEF\xBF\xBDx\xEF\xBF\xBD");

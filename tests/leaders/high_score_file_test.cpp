@@ -310,6 +310,11 @@ TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
 }
 
 // Every byte survives decode and encode, save 0x98: it has no character and comes back as '?'.
+// A codec that runs one character past a field (`i <= kFieldChars`) still passes here in the
+// ordinary build: the score's extra byte lands on the name's first, written again at once, and
+// the name's on the byte after the record, which the next record overwrites. Only the
+// bounds-checked build of `make sanitize` (_GLIBCXX_ASSERTIONS, which CI runs) catches it, by the
+// index check of std::array, in this test and in every test that records a game.
 TEST(RecordBytes, EveryByteRoundTripsExceptTheUndefinedOne) {
     for (int first = 0; first < 256; first += 40) {
         std::array<std::uint8_t, kRecordBytes> bytes{};

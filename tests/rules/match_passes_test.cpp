@@ -17,6 +17,11 @@ struct MatchCase {
     std::initializer_list<const char*> after;
 };
 
+// The mode as a failure message names it.
+const char* modeName(Mode mode) {
+    return mode == Mode::Lines ? "mode Lines" : "mode Block";
+}
+
 std::string grid(std::initializer_list<const char*> rows) {
     return gridText(rows);
 }
@@ -176,9 +181,10 @@ TEST(BlockPass, ALaterPassClearsOnlyItsOwnSquares) {
 }
 
 TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
-    for (const int mode : {0, 1}) {
+    for (const Mode mode : {Mode::Lines, Mode::Block}) {
+        SCOPED_TRACE(modeName(mode));
         TestGame t;
-        t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
+        t.set([&](GameState& s) { s.mode = mode; });
         t.setBoard({"12.......", "21.......", ".........", ".........", ".........", ".........",
                     ".........", ".........", "........."});
         t.set([](GameState& s) {
@@ -195,9 +201,10 @@ TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
 }
 
 TEST(MatchPasses, BorderWaveMarksNeverReadAsBalls) {
-    for (const int mode : {0, 1}) {
+    for (const Mode mode : {Mode::Lines, Mode::Block}) {
+        SCOPED_TRACE(modeName(mode));
         TestGame t;
-        t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
+        t.set([&](GameState& s) { s.mode = mode; });
         // Marks a search of an older version could leave in the border ring.
         t.set([](GameState& s) {
             for (int i = 0; i <= 10; ++i) {

@@ -66,19 +66,31 @@ TEST(ShortestPath, NoneWhenTheWaveDiesOut) {
     EXPECT_TRUE(shortestPath(board, {2, 1}, {5, 5}));
 }
 
-TEST(ShortestPath, NeverWritesTheBoard) {
-    Board board = boardFromRows({"2........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
-                                 kEmptyRow, kEmptyRow, "........1"});
-    board(0, 4) = 7;  // whatever the border holds stays
-    const Board before = board;
-    ASSERT_TRUE(shortestPath(board, {1, 1}, {9, 8}));
-    ASSERT_FALSE(
-        shortestPath(boardFromRows({"13.......", "3........", kEmptyRow, kEmptyRow, kEmptyRow,
-                                    kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}),
-                     {1, 1}, {5, 5}));
-    for (int x = 0; x <= kFieldSize + 1; ++x) {
-        for (int y = 0; y <= kFieldSize + 1; ++y) {
-            EXPECT_EQ(board(x, y), before(x, y)) << x << "," << y;
+// The search copies only the field into its grid: the border ring is a wall whatever the board
+// holds there, so no way runs round the outside of the balls.
+TEST(ShortestPath, TheBorderIsAWallWhateverTheBoardHoldsThere) {
+    // A ball walled into the top left corner: round the outside it would be out in three steps.
+    const Board walled = boardFromRows({"13.......", "3........", kEmptyRow, kEmptyRow, kEmptyRow,
+                                        kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow});
+    const Board open = boardFromRows({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+                                      kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow});
+    for (const CellCode ring : {kEmpty, CellCode{7}, CellCode{kBallBase + 3}}) {
+        SCOPED_TRACE(::testing::Message() << "border holds " << int{ring});
+        Board board = walled;
+        Board edge = open;
+        for (int i = 0; i <= kFieldSize + 1; ++i) {
+            for (Board* b : {&board, &edge}) {
+                (*b)(0, i) = (*b)(kFieldSize + 1, i) = (*b)(i, 0) = (*b)(i, kFieldSize + 1) = ring;
+            }
+        }
+        EXPECT_FALSE(shortestPath(board, {1, 1}, {1, 3}));
+        // Along the top edge, to the far corner: every step stays on the field.
+        const std::optional<Path> path = shortestPath(edge, {1, 1}, {9, 1});
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(path->length, 8);
+        for (const Cell step : stepsOf(*path)) {
+            EXPECT_TRUE(step.x >= 1 && step.x <= kFieldSize && step.y >= 1 && step.y <= kFieldSize)
+                << step.x << "," << step.y;
         }
     }
 }
@@ -270,32 +282,17 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
         EXPECT_FALSE(t.game.travelling());
         EXPECT_TRUE(t.game.pictures().bounceTimer);
     }
-    // The same ball goes on to a cell it can reach.
+    // The same ball goes on to a cell it can reach; of the whole board, the border ring
+    // included, only its two cells change.
+    Board expected = t.s().board;
+    expected(2, 1) = kEmpty;
+    expected(5, 5) = 113;
     t.game.Image1_Click(cellImageIndex(5, 5));
     EXPECT_FALSE(t.s().selected);
     EXPECT_TRUE(t.game.travelling());
-    EXPECT_EQ(t.s().board(5, 5), 113);
-}
-
-TEST(PathSearch, SearchesLeaveNoMarkOnTheFieldOrTheBorder) {
-    TestGame t;
-    t.setBoard({kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, "4........", kEmptyRow, kEmptyRow,
-                "3........", ".3......."});
-    t.game.Image1_Click(cellImageIndex(1, 9));
-    t.game.Image1_Click(cellImageIndex(5, 5));  // the source in a corner: no way out
-    t.game.Image1_Click(cellImageIndex(1, 5));
-    t.game.Image1_Click(cellImageIndex(3, 5));  // along the left edge
-    ASSERT_TRUE(t.game.travelling());
-    for (int y = 1; y <= kFieldSize; ++y) {
-        for (int x = 1; x <= kFieldSize; ++x) {
-            const CellCode code = t.s().board(x, y);
-            EXPECT_TRUE(code == kEmpty || isBall(code)) << x << "," << y;
-        }
-    }
-    for (int i = 0; i <= kFieldSize + 1; ++i) {
-        for (const CellCode border :
-             {t.s().board(0, i), t.s().board(10, i), t.s().board(i, 0), t.s().board(i, 10)}) {
-            EXPECT_EQ(border, kEmpty);
+    for (int x = 0; x <= kFieldSize + 1; ++x) {
+        for (int y = 0; y <= kFieldSize + 1; ++y) {
+            EXPECT_EQ(t.s().board(x, y), expected(x, y)) << x << "," << y;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game_window.h"
+#include "geometry.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -15,8 +16,10 @@ int px(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-constexpr int kRow5Top = 4310;
-constexpr int kColumn5Left = 2710;
+// Cell (5, 5)'s place in twips, from the game's geometry (layout_test checks that against the
+// design's table).
+constexpr int kRow5Top = cellTop(5);
+constexpr int kColumn5Left = cellLeft(5);
 
 // The moving ball is red (1); nothing else on these boards is red.
 void scriptRedBallAt(GameWindow& w, int x, int y) {

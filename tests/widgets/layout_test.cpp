@@ -1,4 +1,8 @@
 // The window's layout: places and sizes from the twips tables, stacking, looks and texts.
+//
+// The twips below are a copy of the design's table on purpose, the one copy kept anywhere: the
+// game's headers (design/geometry.h, shell/layout.h) are checked against it, so a slip in them
+// can't pass as the truth. Every other test and script asks the screen probe's layout command.
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>

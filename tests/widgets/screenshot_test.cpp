@@ -1,18 +1,27 @@
 // What the window paints: the board and each panel, shown as a player shows them, against
 // reference pictures, and every label's text inside its own rectangle with the font it resolved.
 //
+// On a dense screen (ctest runs it again with QT_SCALE_FACTOR 1.5 and 2, for the board and the
+// About panel) the references are NAME@1.5x.png and NAME@2x.png, and the pictures must be the
+// @2x twins, painted pixel for pixel at ratio 2.
+//
 // To take new reference pictures after a change of the look that is meant, run
 //   MARBLE_UPDATE_REFERENCES=1 build/tests/widgets/widget_screenshot_test
-// and commit the pictures it writes into tests/widgets/reference/. A failing comparison leaves
-// the picture it got next to the test binary as NAME.actual.png.
+// (and the same with QT_SCALE_FACTOR=1.5 and 2, naming the test functions as ctest does) and
+// commit the pictures it writes into tests/widgets/reference/. A failing comparison leaves the
+// picture it got next to the test binary as NAME.actual.png.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
+#include "asset_pixmap.h"
 #include "game_window.h"
+#include "picture_control.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -26,6 +35,17 @@ namespace {
 constexpr int kChannelTolerance = 24;
 constexpr int kChangedPixelsAllowed = 8;
 
+// The screen's device pixel ratio, which QT_SCALE_FACTOR sets.
+qreal screenRatio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// "" at ratio 1, else "@1.5x" or "@2x": the references of a dense screen are pictures of their own.
+QString ratioSuffix() {
+    const qreal ratio = screenRatio();
+    return ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+}
+
 QImage pictureOf(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -33,12 +53,14 @@ QImage pictureOf(QWidget* widget) {
 // Empty when `actual` matches the reference `name`, else where and by how much it differs; the
 // actual picture is then left next to the test for a look.
 QString compareWithReference(const QImage& actual, const QString& name) {
-    const QString file = QStringLiteral(REFERENCE_DIR "/") + name + QStringLiteral(".png");
+    const QString file =
+        QStringLiteral(REFERENCE_DIR "/") + name + ratioSuffix() + QStringLiteral(".png");
     if (qEnvironmentVariableIsSet("MARBLE_UPDATE_REFERENCES")) {
         return actual.save(file) ? QString() : QStringLiteral("cannot write ") + file;
     }
-    const QString saved = QDir(QCoreApplication::applicationDirPath())
-                              .absoluteFilePath(name + QStringLiteral(".actual.png"));
+    const QString saved =
+        QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(name + ratioSuffix() + QStringLiteral(".actual.png"));
     const QImage reference = QImage(file).convertToFormat(QImage::Format_RGB32);
     if (reference.isNull()) {
         actual.save(saved);
@@ -129,6 +151,7 @@ class ScreenshotTest : public QObject {
     void boardAndPanelsLookAsTheReference_data();
     void boardAndPanelsLookAsTheReference();
     void namePromptLooksAsTheReference();
+    void picturesAreTheOnesForTheScreensRatio();
 };
 
 void ScreenshotTest::boardAndPanelsLookAsTheReference_data() {
@@ -175,6 +198,47 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
     });
     w.click("Image8");
     QVERIFY(looked);
+}
+
+void ScreenshotTest::picturesAreTheOnesForTheScreensRatio() {
+    GameWindow w;
+    scriptPlainStart(w);
+    QVERIFY(w.start());
+    w.showEachPanelOnce();
+    const qreal ratio = screenRatio();
+    QCOMPARE(w.form.devicePixelRatioF(), ratio);
+    const qreal pictureRatio = ratio >= kTwinFromRatio ? 2.0 : 1.0;
+    int pictures = 0;
+    for (const PictureControl* control : w.form.findChildren<PictureControl*>()) {
+        if (control->picture().isNull())
+            continue;
+        ++pictures;
+        QVERIFY2(control->picture().devicePixelRatio() == pictureRatio,
+                 qPrintable(QStringLiteral("%1 holds a picture of ratio %2 on a screen of %3")
+                                .arg(control->objectName())
+                                .arg(control->picture().devicePixelRatio())
+                                .arg(ratio)));
+    }
+    // 81 cells, 3 previews and the three panels' titles.
+    QCOMPARE(pictures, 87);
+
+    // At a whole ratio the ball of cell (5, 5) is painted pixel for pixel as its picture file:
+    // the twin at 2, not the plain picture blown up. Its right neighbour covers its last two
+    // columns.
+    if (ratio != 1.0 && ratio != 2.0)
+        return;
+    const QImage shown = pictureOf(&w.form);
+    const QImage ball = assetImage(u"sprite_1", ratio).convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = w.cell(5, 5)->pos() * ratio;
+    QCOMPARE(ball.size(), QSize(43, 41) * ratio);
+    for (int y = 0; y < ball.height(); ++y) {
+        for (int x = 0; x < ball.width() - 2 * ratio; ++x) {
+            if (shown.pixel(origin + QPoint(x, y)) != ball.pixel(x, y)) {
+                QFAIL(qPrintable(
+                    QStringLiteral("cell (5, 5) differs from its picture at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 int main(int argc, char** argv) {
