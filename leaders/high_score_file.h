@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,41 @@ FileProblem readTableBytes(const std::filesystem::path& file, TableBytes& bytes)
 // Writes the 360 bytes in one write at offset 0. A write cut short is undone by restoring the old
 // length, so the file holds the old table or the new one; bytes beyond 360 are never touched.
 FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes& bytes);
+
+// How long a recording waits for another instance to let go of the file. A recording holds the
+// lock for one read and one write of 360 bytes, well under a millisecond on a local disk and tens
+// of milliseconds on a slow network one, so a second is room to spare for any holder that is
+// running; and the player who has just typed a name at a game over can bear a window that stops
+// for a second, where longer would look like a hang.
+inline constexpr std::chrono::milliseconds kRecordLockWait{1000};
+
+// The file held open for one recording: open, lock, read, write, all on one descriptor, so the
+// lock covers the read and the write and goes with the close.
+class RecordingFile {
+  public:
+    // Opens for reading and writing, creating the file empty when missing, never truncating it.
+    explicit RecordingFile(std::filesystem::path file);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    // Why the open failed; nothing else may be called then.
+    const FileProblem& openProblem() const { return openProblem_; }
+    // Takes an exclusive advisory lock on the file, trying again every few milliseconds until
+    // kRecordLockWait has passed. A problem means the lock isn't held: another instance kept it
+    // all that time, or the file system has no locks.
+    FileProblem lock();
+    // The nine records as the file holds them now, as readTableBytes reads them; `length` is
+    // how many bytes the file gave, up to 360.
+    FileProblem read(TableBytes& bytes, std::size_t& length);
+    // writeTableBytes on this descriptor, then the close that lets go of the lock.
+    FileProblem write(const TableBytes& bytes);
+
+  private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+    FileProblem openProblem_;
+};
 
 // Record layout: 20 bytes of score text, then 20 bytes of name text, code page 1251.
 LeaderRecord decodeRecord(const std::uint8_t* bytes);
