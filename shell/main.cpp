@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <csignal>
 
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "form1.h"
 #include "random_source.h"
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "high_score_file.h"
-#include "leader_board.h"
+#include "file_bytes.h"
 #include "leader_record.h"
+#include "load_and_record.h"
 #include "score_text.h"
 
 namespace {

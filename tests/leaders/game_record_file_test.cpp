@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fake_view.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
 #include "leader_record.h"
 #include "scripted_random.h"

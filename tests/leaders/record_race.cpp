@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "high_score_file.h"
+#include "file_bytes.h"
 #include "temporary_folder.h"
 
 namespace {

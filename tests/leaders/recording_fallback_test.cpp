@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "temp_folder.h"
 
 namespace marble {

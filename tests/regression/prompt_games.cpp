@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
 #include "game_view.h"
 #include "random_source.h"

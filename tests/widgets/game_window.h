@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cell_widget.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "form1.h"
 #include "game.h"
 #include "temporary_folder.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fake_view.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
 #include "scripted_random.h"
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "leader_board.h"
 #include "leader_record.h"
 #include "leaderboard_store.h"
+#include "load_and_record.h"
 
 namespace marble {
 

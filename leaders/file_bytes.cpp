@@ -1,6 +1,6 @@
 // POSIX access to the record file: a whole-table read, a write that can't leave a mix behind, and
 // the locked read and write of a recording.
-#include "high_score_file.h"
+#include "file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,8 +12,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include "cp1251.h"
 
 namespace marble {
 
@@ -231,22 +229,6 @@ FileProblem RecordingFile::write(const TableBytes& bytes) {
         return problem(file_, "cannot write", closeError);
     }
     return {};
-}
-
-LeaderRecord decodeRecord(const std::uint8_t* bytes) {
-    LeaderRecord record;
-    for (int i = 0; i < kFieldChars; ++i) {
-        record.scoreText[i] = cp1251ToUnicode(bytes[i]);
-        record.nameText[i] = cp1251ToUnicode(bytes[kFieldChars + i]);
-    }
-    return record;
-}
-
-void encodeRecord(const LeaderRecord& record, std::uint8_t* bytes) {
-    for (int i = 0; i < kFieldChars; ++i) {
-        bytes[i] = unicodeToCp1251(record.scoreText[i]);
-        bytes[kFieldChars + i] = unicodeToCp1251(record.nameText[i]);
-    }
 }
 
 }  // namespace marble

@@ -1,8 +1,8 @@
 // The table load and the recording of a score: the table, the transfer record and one file write.
-#include "leader_board.h"
+#include "load_and_record.h"
 
-#include "leader_table.h"
 #include "score_text.h"
+#include "table_operations.h"
 
 namespace marble {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "high_score_file.h"
+#include "file_bytes.h"
 #include "leader_record.h"
-#include "leader_table.h"
+#include "table_operations.h"
 
 namespace marble {
 

@@ -1,4 +1,5 @@
-// The record file "FILE": nine 40-byte records at offset 0, read and rewritten whole.
+// The bytes of the record file "FILE": nine 40-byte records at offset 0, read and rewritten
+// whole.
 #pragma once
 
 #include <array>
@@ -8,10 +9,10 @@
 #include <string>
 
 #include "leader_record.h"
+#include "record_codec.h"
 
 namespace marble {
 
-inline constexpr int kRecordBytes = 40;
 inline constexpr int kTableBytes = kRecordBytes * kLeaderRanks;  // 360
 
 using TableBytes = std::array<std::uint8_t, kTableBytes>;
@@ -65,9 +66,5 @@ class RecordingFile {
     int fd_ = -1;
     FileProblem openProblem_;
 };
-
-// Record layout: 20 bytes of score text, then 20 bytes of name text, code page 1251.
-LeaderRecord decodeRecord(const std::uint8_t* bytes);
-void encodeRecord(const LeaderRecord& record, std::uint8_t* bytes);
 
 }  // namespace marble

@@ -1,7 +1,7 @@
-// The file store: the table load and the recording of leader_board.h on one record file.
-#include "file_leaderboard_store.h"
+// The store on a file: the table load and the recording of load_and_record.h on one record file.
+#include "file_store.h"
 
-#include "leader_board.h"
+#include "load_and_record.h"
 
 namespace marble {
 
