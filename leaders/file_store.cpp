@@ -7,12 +7,14 @@ namespace marble {
 
 TableLoad FileLeaderboardStore::load() {
     FileProblem problem;
-    const std::int32_t best = loadLeaders(file_, leaders_, fileRecord_, seen_, problem);
+    LeaderRecord fileRecord;  // the transfer buffer; nothing reads it after the operation
+    const std::int32_t best = loadLeaders(file_, leaders_, fileRecord, seen_, problem);
     return {leaders_, best, problem.message};
 }
 
 std::string FileLeaderboardStore::record(std::int32_t score, std::string_view name) {
-    return recordScore(file_, leaders_, fileRecord_, seen_, score, name).message;
+    LeaderRecord fileRecord;
+    return recordScore(file_, leaders_, fileRecord, seen_, score, name).message;
 }
 
 }  // namespace marble

@@ -22,8 +22,7 @@ class FileLeaderboardStore final : public LeaderboardStore {
   private:
     std::filesystem::path file_;
     LeaderTable leaders_{};
-    LeaderRecord fileRecord_;  // the transfer buffer of one record on its way to or from the file
-    SeenBytes seen_;           // the file's bytes as `leaders_` last matched them
+    SeenBytes seen_;  // the file's bytes as `leaders_` last matched them
 };
 
 }  // namespace marble
