@@ -7,12 +7,14 @@
 #include "leader_record.h"
 #include "leaderboard_store.h"
 #include "load_and_record.h"
+#include "record_file_name.h"
 
 namespace marble {
 
 class FileLeaderboardStore final : public LeaderboardStore {
   public:
-    explicit FileLeaderboardStore(std::filesystem::path file = "FILE") : file_(std::move(file)) {}
+    explicit FileLeaderboardStore(std::filesystem::path file = kRecordFileName)
+        : file_(std::move(file)) {}
 
     // Reads the nine records; a file that can't be read leaves the table as it last was.
     TableLoad load() override;

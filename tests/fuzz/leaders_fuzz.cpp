@@ -20,6 +20,7 @@
 #include "file_bytes.h"
 #include "leader_record.h"
 #include "load_and_record.h"
+#include "record_file_name.h"
 #include "score_text.h"
 
 namespace {
@@ -45,7 +46,7 @@ const std::filesystem::path& privateFile() {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
         });
-        return folder / "FILE";
+        return folder / kRecordFileName;
     }();
     return file;
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "record_file_name.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -236,7 +237,7 @@ struct Tally {
 // Both tools load the same table; then each ends its game and records.
 void playRound(const fs::path& tool, Timing timing, int round, Tally& tally) {
     const marble::TempFolder folder;
-    const fs::path file = folder.path() / "FILE";
+    const fs::path file = folder.path() / marble::kRecordFileName;
     writeAll(file, fileOf(kStartingTable));
     const std::string errA = (folder.path() / "alice.err").string();
     const std::string errB = (folder.path() / "bob.err").string();
@@ -344,7 +345,7 @@ struct HeldRound {
 
 HeldRound recordWhileHeld(const fs::path& tool, void (*whileHeld)(int fd), bool stopHolder) {
     const marble::TempFolder folder;
-    const fs::path file = folder.path() / "FILE";
+    const fs::path file = folder.path() / marble::kRecordFileName;
     writeAll(file, fileOf(kStartingTable));
     const std::string err = (folder.path() / "alice.err").string();
     Replay alice(tool, folder.path(), err);

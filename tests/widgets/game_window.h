@@ -13,6 +13,7 @@
 #include "file_store.h"
 #include "form1.h"
 #include "game.h"
+#include "record_file_name.h"
 #include "temporary_folder.h"
 #include "test_random.h"
 
@@ -86,7 +87,7 @@ class GameWindow {
     WorkingFolder folder;
     int quitCalls = 0;
     TestRandom random;
-    FileLeaderboardStore store{"FILE"};  // in the working folder, as the game has it
+    FileLeaderboardStore store{kRecordFileName};  // in the working folder, as the game has it
     Form1 form;
     Game& game;
 };
