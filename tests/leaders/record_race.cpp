@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -434,6 +435,8 @@ int held(const fs::path& tool) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A tool that stopped early must show as a failed round, not end this program on a write.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "race" && argc == 4) {
         return race(argv[2], std::atoi(argv[3]));
