@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "file_bytes.h"
+#include "file_bytes.h"  // kRecordLockWait
 #include "race_fixtures.h"
 #include "record_file_name.h"
 #include "replay_process.h"

@@ -2,25 +2,15 @@
 // every score that belongs in the nine is there, in rank order, and FILE is nine valid records
 // after every round.   record_race REPLAY ROUNDS
 // Exit status 0 when every round kept every score; the figures go to standard output.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "file_bytes.h"
 #include "race_fixtures.h"
 #include "record_file_name.h"
 #include "replay_process.h"
