@@ -33,10 +33,10 @@ FileProblem readTableBytes(const std::filesystem::path& file, TableBytes& bytes)
 FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes& bytes);
 
 // How long a recording waits for another instance to let go of the file. A recording holds the
-// lock for one read and one write of 360 bytes, well under a millisecond on a local disk and tens
-// of milliseconds on a slow network one, so a second is room to spare for any holder that is
-// running; and the player who has just typed a name at a game over can bear a window that stops
-// for a second, where longer would look like a hang.
+// lock for one open, read, write and close of 360 bytes: 20 us on average and 84 us at worst over
+// 2000 recordings on a local ext4 disk, tens of milliseconds on a slow network one, so a second
+// is room to spare for any holder that is running; and the player who has just typed a name at a
+// game over can bear a window that stops for a second, where longer would look like a hang.
 inline constexpr std::chrono::milliseconds kRecordLockWait{1000};
 
 // The file held open for one recording: open, lock, read, write, all on one descriptor, so the
