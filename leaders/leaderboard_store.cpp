@@ -1,7 +1,7 @@
 // The in-memory store: the table operations without any file.
 #include "leaderboard_store.h"
 
-#include "leader_table.h"
+#include "table_operations.h"
 
 namespace marble {
 

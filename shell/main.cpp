@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <csignal>
 
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "form1.h"
 #include "random_source.h"
+#include "record_file_name.h"
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write past it must fail (EFBIG) and be undone, not end the game.
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("org.marblepath.marblepath"));
     QApplication::setDesktopFileName(QStringLiteral("org.marblepath.marblepath"));
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
-    marble::FileLeaderboardStore store("FILE");  // in the working directory
+    marble::FileLeaderboardStore store(marble::kRecordFileName);  // in the working directory
     marble::Form1 form1(random, store);
     // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
     form1.game().startUp();

@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "high_score_file.h"
-#include "leader_board.h"
+#include "file_bytes.h"
 #include "leader_record.h"
+#include "load_and_record.h"
+#include "record_file_name.h"
 #include "score_text.h"
 
 namespace {
@@ -45,7 +46,7 @@ const std::filesystem::path& privateFile() {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
         });
-        return folder / "FILE";
+        return folder / kRecordFileName;
     }();
     return file;
 }
@@ -112,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LeaderTable leaders{};
     LeaderRecord fileRecord{};
+    SeenBytes seen;
     FileProblem problem;
-    const std::int32_t best = loadLeaders(file, leaders, fileRecord, problem);
+    const std::int32_t best = loadLeaders(file, leaders, fileRecord, seen, problem);
     require(!problem, "load of a plain file reported a problem");
     require(best >= 0, "best score below 0");
     for (const LeaderRecord& entry : leaders) {
@@ -123,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LeaderTable before = leaders;
     const int rank = rankFor(leaders, score);
     require(rank >= 0 && rank <= kLeaderRanks, "rank out of range");
-    problem = recordScore(file, leaders, fileRecord, score, name);
+    problem = recordScore(file, leaders, fileRecord, seen, score, name);
     require(!problem, "recording into a plain file reported a problem");
 
     // The rank: the first entry the score strictly beats.
@@ -163,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fresh start sees the same values and the same names, up to the code page.
     LeaderTable again{};
     LeaderRecord transfer{};
-    loadLeaders(file, again, transfer, problem);
+    SeenBytes fresh;
+    loadLeaders(file, again, transfer, fresh, problem);
     require(!problem, "reload reported a problem");
     for (int k = 0; k < kLeaderRanks; ++k) {
         require(again[k].nameText == throughCodePage(leaders[k].nameText), "reloaded name");

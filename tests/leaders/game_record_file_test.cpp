@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "fake_view.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
 #include "leader_record.h"
+#include "record_file_name.h"
 #include "scripted_random.h"
 #include "temporary_folder.h"
 
@@ -24,7 +25,7 @@ namespace {
 // A game whose leaderboard is the record file in a folder of its own, as the window plays it.
 struct GameOnFile {
     TempFolder folder;
-    std::filesystem::path recordFile = folder.path() / "FILE";
+    std::filesystem::path recordFile = folder.path() / kRecordFileName;
     ScriptedRandom random;
     FileLeaderboardStore store{recordFile};
     FakeView view{game};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "record_file_name.h"
 #include "temporary_folder.h"
 
 namespace marble::test_support {
@@ -43,7 +44,7 @@ inline Bytes bytesOf(std::string_view text) {
 class FolderTest : public ::testing::Test {
   protected:
     const std::filesystem::path& folder() const { return folder_.path(); }
-    std::filesystem::path file() const { return folder() / "FILE"; }
+    std::filesystem::path file() const { return folder() / kRecordFileName; }
 
   private:
     TempFolder folder_;

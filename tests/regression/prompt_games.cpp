@@ -18,10 +18,11 @@
 #include <sstream>
 #include <string>
 
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
 #include "game_view.h"
 #include "random_source.h"
+#include "record_file_name.h"
 #include "state_json.h"
 
 namespace marble {
@@ -159,13 +160,13 @@ std::string digestLine(std::uint64_t seed) {
     int prompts = 0;
     std::string problems;
     {
-        PromptGame game(seed, folder / "FILE");
+        PromptGame game(seed, folder / kRecordFileName);
         states = game.play(3000);
         prompts = game.prompts();
         problems = game.problems();
     }
     const std::uint64_t file =
-        fnv1a(fnv1a(0xcbf29ce484222325ull, problems), readAll(folder / "FILE"));
+        fnv1a(fnv1a(0xcbf29ce484222325ull, problems), readAll(folder / kRecordFileName));
     fs::remove_all(folder);
     char line[120];
     std::snprintf(line, sizeof line, "%llu %d %016llx %016llx",

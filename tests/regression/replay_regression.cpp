@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "record_file_name.h"
 #include "script_generator.h"
 
 namespace {
@@ -49,9 +50,9 @@ void writeAll(const fs::path& file, const std::string& bytes) {
 void writeCase(const Case& c, const fs::path& folder) {
     writeAll(folder / "script.replay", c.script);
     if (c.kind == StartingFile::Directory) {
-        fs::create_directory(folder / "FILE");
+        fs::create_directory(folder / marble::kRecordFileName);
     } else if (c.fileBytes) {
-        writeAll(folder / "FILE", *c.fileBytes);
+        writeAll(folder / marble::kRecordFileName, *c.fileBytes);
     }
 }
 
@@ -93,8 +94,9 @@ std::string digestLine(std::uint64_t seed, const std::string& replay) {
     const int status = runReplay(replay, folder);
     const std::string out = readAll(folder / "stdout");
     const std::string err = readAll(folder / "stderr");
-    const std::string file =
-        fs::is_regular_file(folder / "FILE") ? readAll(folder / "FILE") : std::string("<none>");
+    const std::string file = fs::is_regular_file(folder / marble::kRecordFileName)
+                                 ? readAll(folder / marble::kRecordFileName)
+                                 : std::string("<none>");
     std::size_t lines = 0;
     for (const char ch : out)
         lines += ch == '\n';

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "leader_table.h"
+#include "table_operations.h"
 #include "test_game.h"
 
 namespace marble::testing {

@@ -110,7 +110,7 @@ QString GameWindow::cellsShowing(int sprite) const {
 }
 
 QByteArray GameWindow::recordFile() const {
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("FILE")));
+    QFile file(QDir(folder.path()).filePath(QString::fromLatin1(kRecordFileName)));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }

@@ -10,9 +10,10 @@
 #include <string>
 
 #include "cell_widget.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "form1.h"
 #include "game.h"
+#include "record_file_name.h"
 #include "temporary_folder.h"
 #include "test_random.h"
 
@@ -86,7 +87,7 @@ class GameWindow {
     WorkingFolder folder;
     int quitCalls = 0;
     TestRandom random;
-    FileLeaderboardStore store{"FILE"};  // in the working folder, as the game has it
+    FileLeaderboardStore store{kRecordFileName};  // in the working folder, as the game has it
     Form1 form;
     Game& game;
 };

@@ -156,7 +156,8 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
         QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
         QCOMPARE(w.cellsShowing(7), QStringLiteral("(3,3) (4,4) (6,6)"));
         // Gone before the outer game over goes on: only its own recording can bring it back.
-        QVERIFY(QFile::remove(QDir(w.folder.path()).filePath(QStringLiteral("FILE"))));
+        QVERIFY(
+            QFile::remove(QDir(w.folder.path()).filePath(QString::fromLatin1(kRecordFileName))));
     });
     w.click("Option2");
     steps << "outer game over done";
@@ -277,7 +278,7 @@ void PromptTest::realQuitEndsAtOnceWithStatusZero() {
     const QString folder = output.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);
     QVERIFY(!folder.isEmpty());
     const auto removeFolder = qScopeGuard([&] { QDir(folder).removeRecursively(); });
-    QFile file(QDir(folder).filePath(QStringLiteral("FILE")));
+    QFile file(QDir(folder).filePath(QString::fromLatin1(kRecordFileName)));
     QVERIFY(file.exists());
     QCOMPARE(file.size(), 0);
 }

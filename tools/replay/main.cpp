@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "escaped_text.h"
 #include "replay_session.h"
 
 int main() {
@@ -13,7 +14,8 @@ int main() {
         session.run(std::cin, std::cout);
     } catch (const marble::ScriptError& error) {
         std::cout.flush();
-        std::cerr << "replay: " << error.what() << '\n';
+        // The message quotes the bad line; its bytes must not reach the terminal raw.
+        std::cerr << "replay: " << marble::escapedText(error.what()) << '\n';
         return 2;
     }
     return 0;

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "fake_view.h"
-#include "file_leaderboard_store.h"
+#include "file_store.h"
 #include "game.h"
+#include "record_file_name.h"
 #include "scripted_random.h"
 
 namespace marble {
@@ -19,7 +20,7 @@ struct ScriptError : std::runtime_error {
 
 class ReplaySession {
   public:
-    explicit ReplaySession(std::filesystem::path recordFile = "FILE");
+    explicit ReplaySession(std::filesystem::path recordFile = kRecordFileName);
 
     // Runs one command; `state` prints its JSON line to `out`. Throws ScriptError on a bad line.
     void command(const std::string& line, std::ostream& out);

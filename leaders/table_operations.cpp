@@ -1,5 +1,5 @@
 // Ranking and inserting a score, and the best score of a table.
-#include "leader_table.h"
+#include "table_operations.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The record file under normal use and under the faults root can't wave away.
-#include "high_score_file.h"
+#include "file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

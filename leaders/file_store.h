@@ -6,22 +6,25 @@
 
 #include "leader_record.h"
 #include "leaderboard_store.h"
+#include "load_and_record.h"
+#include "record_file_name.h"
 
 namespace marble {
 
 class FileLeaderboardStore final : public LeaderboardStore {
   public:
-    explicit FileLeaderboardStore(std::filesystem::path file = "FILE") : file_(std::move(file)) {}
+    explicit FileLeaderboardStore(std::filesystem::path file = kRecordFileName)
+        : file_(std::move(file)) {}
 
     // Reads the nine records; a file that can't be read leaves the table as it last was.
     TableLoad load() override;
-    // Enters the score into the table and rewrites all nine records.
+    // Enters the score into the nine records the file holds now, under its lock, and rewrites them.
     std::string record(std::int32_t score, std::string_view name) override;
 
   private:
     std::filesystem::path file_;
     LeaderTable leaders_{};
-    LeaderRecord fileRecord_;  // the transfer buffer of one record on its way to or from the file
+    SeenBytes seen_;  // the file's bytes as `leaders_` last matched them
 };
 
 }  // namespace marble

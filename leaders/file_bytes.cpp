@@ -1,15 +1,17 @@
-// POSIX access to the record file: a whole-table read and a write that can't leave a mix behind.
-#include "high_score_file.h"
+// POSIX access to the record file: a whole-table read, a write that can't leave a mix behind, and
+// the locked read and write of a recording.
+#include "file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
-
-#include "cp1251.h"
+#include <thread>
+#include <utility>
 
 namespace marble {
 
@@ -90,6 +92,40 @@ void truncateTo(int fd, std::size_t length) {
     } while (result != 0 && errno == EINTR);
 }
 
+// The write of writeTableBytes on an open descriptor, without the close.
+FileProblem writeOn(const std::filesystem::path& file, int fd, const TableBytes& bytes) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return problem(file, "cannot write", errno);
+    }
+    const bool regular = S_ISREG(status.st_mode);
+    const auto oldLength = regular ? static_cast<std::size_t>(status.st_size) : std::size_t{0};
+
+    // The old head of the file, to put back if the write stops part way. A file-size limit cuts a
+    // write at the limit even where the file is already longer, so a full-length file can be left
+    // half new as well as a short one.
+    TableBytes oldBytes{};
+    const ssize_t oldRead = readAt(fd, oldBytes.data(), oldBytes.size());
+    if (oldRead < 0) {
+        return problem(file, "cannot read", errno);
+    }
+    const std::size_t oldHead = std::min(oldLength, static_cast<std::size_t>(oldRead));
+
+    int writeError = 0;
+    const std::size_t written = writeAt(fd, bytes.data(), bytes.size(), writeError);
+    if (written != bytes.size()) {
+        // Undo: the old bytes back over what was overwritten, then the old length. Both stay
+        // within what the kernel just let us write, so a limit that cut the write allows them.
+        int ignored = 0;
+        writeAt(fd, oldBytes.data(), std::min(written, oldHead), ignored);
+        if (regular && written > oldLength) {
+            truncateTo(fd, oldLength);
+        }
+        return problem(file, "cannot write", writeError);
+    }
+    return {};
+}
+
 }  // namespace
 
 FileProblem readTableBytes(const std::filesystem::path& file, TableBytes& bytes) {
@@ -123,34 +159,8 @@ FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes&
     if (handle.get() < 0) {
         return problem(file, "cannot open", errno);
     }
-    struct stat status {};
-    if (::fstat(handle.get(), &status) != 0) {
-        return problem(file, "cannot write", errno);
-    }
-    const bool regular = S_ISREG(status.st_mode);
-    const auto oldLength = regular ? static_cast<std::size_t>(status.st_size) : std::size_t{0};
-
-    // The old head of the file, to put back if the write stops part way. A file-size limit cuts a
-    // write at the limit even where the file is already longer, so a full-length file can be left
-    // half new as well as a short one.
-    TableBytes oldBytes{};
-    const ssize_t oldRead = readAt(handle.get(), oldBytes.data(), oldBytes.size());
-    if (oldRead < 0) {
-        return problem(file, "cannot read", errno);
-    }
-    const std::size_t oldHead = std::min(oldLength, static_cast<std::size_t>(oldRead));
-
-    int writeError = 0;
-    const std::size_t written = writeAt(handle.get(), bytes.data(), bytes.size(), writeError);
-    if (written != bytes.size()) {
-        // Undo: the old bytes back over what was overwritten, then the old length. Both stay
-        // within what the kernel just let us write, so a limit that cut the write allows them.
-        int ignored = 0;
-        writeAt(handle.get(), oldBytes.data(), std::min(written, oldHead), ignored);
-        if (regular && written > oldLength) {
-            truncateTo(handle.get(), oldLength);
-        }
-        return problem(file, "cannot write", writeError);
+    if (FileProblem failed = writeOn(file, handle.get(), bytes)) {
+        return failed;
     }
     if (handle.close() != 0) {
         return problem(file, "cannot write", errno);
@@ -158,20 +168,67 @@ FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes&
     return {};
 }
 
-LeaderRecord decodeRecord(const std::uint8_t* bytes) {
-    LeaderRecord record;
-    for (int i = 0; i < kFieldChars; ++i) {
-        record.scoreText[i] = cp1251ToUnicode(bytes[i]);
-        record.nameText[i] = cp1251ToUnicode(bytes[kFieldChars + i]);
+RecordingFile::RecordingFile(std::filesystem::path file)
+    : file_(std::move(file)), fd_(::open(file_.c_str(), kOpenFlags, kNewFileMode)) {
+    if (fd_ < 0) {
+        openProblem_ = problem(file_, "cannot open", errno);
     }
-    return record;
 }
 
-void encodeRecord(const LeaderRecord& record, std::uint8_t* bytes) {
-    for (int i = 0; i < kFieldChars; ++i) {
-        bytes[i] = unicodeToCp1251(record.scoreText[i]);
-        bytes[kFieldChars + i] = unicodeToCp1251(record.nameText[i]);
+RecordingFile::~RecordingFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
+}
+
+FileProblem RecordingFile::lock() {
+    // A try that fails at once and a sleep between tries: a blocking flock can't be given a
+    // time limit without a signal, and the game has no threads to wait on one.
+    constexpr std::chrono::milliseconds kRetryPause{5};
+    const auto deadline = std::chrono::steady_clock::now() + kRecordLockWait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
+            return {problem(file_, "cannot lock", errno).message + "; recorded without the lock"};
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            return {file_.string() + ": cannot lock: another program held it for " +
+                    std::to_string(kRecordLockWait.count()) + " ms; recorded without the lock"};
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));
+    }
+    return {};
+}
+
+FileProblem RecordingFile::read(TableBytes& bytes, std::size_t& length) {
+    bytes.fill(0);
+    length = 0;
+    const ssize_t got = readAt(fd_, bytes.data(), bytes.size());
+    if (got < 0) {
+        const int readError = errno;
+        bytes.fill(0);
+        return problem(file_, "cannot read", readError);
+    }
+    length = static_cast<std::size_t>(got);
+    return {};
+}
+
+FileProblem RecordingFile::write(const TableBytes& bytes) {
+    FileProblem failed = writeOn(file_, fd_, bytes);
+    const int result = ::close(fd_);
+    const int closeError = errno;
+    fd_ = -1;
+    if (failed) {
+        return failed;
+    }
+    if (result != 0) {
+        return problem(file_, "cannot write", closeError);
+    }
+    return {};
 }
 
 }  // namespace marble

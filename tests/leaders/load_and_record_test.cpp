@@ -1,5 +1,5 @@
 // The table load and the recording of a score, checked on the table and byte for byte on the file.
-#include "leader_board.h"
+#include "load_and_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -83,22 +83,24 @@ std::vector<std::string> scores(const LeaderTable& leaders) {
 
 class LeaderBoard : public test_support::FolderTest {
   protected:
-    std::int32_t load() { return loadLeaders(file(), leaders, fileRecord, problem); }
+    std::int32_t load() { return loadLeaders(file(), leaders, fileRecord, seen, problem); }
     FileProblem record(std::int32_t score, std::string_view name) {
-        return recordScore(file(), leaders, fileRecord, score, name);
+        return recordScore(file(), leaders, fileRecord, seen, score, name);
     }
     // What a fresh start of the game would see in the file now.
     LeaderTable reloaded() {
         LeaderTable again{};
         LeaderRecord transfer{};
+        SeenBytes fresh;
         FileProblem reloadProblem;
-        loadLeaders(file(), again, transfer, reloadProblem);
+        loadLeaders(file(), again, transfer, fresh, reloadProblem);
         EXPECT_FALSE(reloadProblem) << reloadProblem.message;
         return again;
     }
 
     LeaderTable leaders{};
     LeaderRecord fileRecord{};
+    SeenBytes seen;
     FileProblem problem;
 };
 
@@ -368,17 +370,21 @@ TEST_F(LeaderBoard, NineBetterScoresLeaveNoRankAndNothingPastTheTable) {
         LeaderRecord after{};
     } guarded;
     static_assert(sizeof guarded == sizeof(LeaderTable) + sizeof(LeaderRecord));
+    Bytes nine;
     for (int k = 0; k < kLeaderRanks; ++k) {
-        storeText(guarded.table[k].scoreText, tableForm(900 - 100 * k));
-        storeText(guarded.table[k].nameText, utf8ToU32(std::string(1, char('A' + k))));
+        const Bytes rank =
+            recordBytes(" " + std::to_string(900 - 100 * k), std::string(1, char('A' + k)));
+        nine.insert(nine.end(), rank.begin(), rank.end());
     }
+    writeFileBytes(file(), nine);
+    ASSERT_EQ(loadLeaders(file(), guarded.table, fileRecord, seen, problem), 900);
     storeText(guarded.after.scoreText, U"0");
     storeText(guarded.after.nameText, U"guard");
     const auto before = guarded.table;
     const LeaderRecord guard = guarded.after;
     for (const std::int32_t score : {1, 99, 100}) {
         EXPECT_EQ(rankFor(guarded.table, score), 0) << score;
-        ASSERT_FALSE(recordScore(file(), guarded.table, fileRecord, score, "new")) << score;
+        ASSERT_FALSE(recordScore(file(), guarded.table, fileRecord, seen, score, "new")) << score;
         EXPECT_EQ(guarded.table, before) << score;
         EXPECT_EQ(guarded.after, guard) << score;
     }

@@ -1,0 +1,20 @@
+// The store on a file: the table load and the recording of load_and_record.h on one record file.
+#include "file_store.h"
+
+#include "load_and_record.h"
+
+namespace marble {
+
+TableLoad FileLeaderboardStore::load() {
+    FileProblem problem;
+    LeaderRecord fileRecord;  // the transfer buffer; nothing reads it after the operation
+    const std::int32_t best = loadLeaders(file_, leaders_, fileRecord, seen_, problem);
+    return {leaders_, best, problem.message};
+}
+
+std::string FileLeaderboardStore::record(std::int32_t score, std::string_view name) {
+    LeaderRecord fileRecord;
+    return recordScore(file_, leaders_, fileRecord, seen_, score, name).message;
+}
+
+}  // namespace marble

@@ -1,0 +1,130 @@
+// The recording's table after it: the one written, or the one in memory when the file can't be
+// read or locked at that moment.
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+
+#include "file_store.h"
+#include "temp_folder.h"
+
+namespace marble {
+namespace {
+
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::readFileBytes;
+using test_support::writeFileBytes;
+
+Bytes rank(const std::string& score, const std::string& name) {
+    std::string text = score;
+    text.resize(20, ' ');
+    std::string padded = name;
+    padded.resize(20, ' ');
+    return bytesOf(text + padded);
+}
+
+// The first ranks given, then empty ranks as a recording writes them, to nine.
+Bytes table(std::initializer_list<Bytes> ranks) {
+    Bytes all;
+    for (const Bytes& r : ranks) {
+        all.insert(all.end(), r.begin(), r.end());
+    }
+    while (all.size() < 360) {
+        Bytes empty = bytesOf(" 0");
+        empty.resize(40, ' ');
+        std::fill(empty.begin() + 20, empty.end(), 0);
+        all.insert(all.end(), empty.begin(), empty.end());
+    }
+    return all;
+}
+
+std::string scoreOf(const TableLoad& load, int k) {
+    return captionText(load.table[k].scoreText) + "|" + captionText(load.table[k].nameText);
+}
+
+std::string pad(const std::string& text) {
+    std::string padded = text;
+    padded.resize(20, ' ');
+    return padded;
+}
+
+class Recording : public test_support::FolderTest {
+  protected:
+    // What the store holds in memory: its load, once the file has gone for a folder.
+    TableLoad tableInMemory(FileLeaderboardStore& store) {
+        std::filesystem::remove(file());
+        std::filesystem::create_directory(file());
+        TableLoad load = store.load();
+        EXPECT_FALSE(load.problem.empty()) << "the load must fail to show the memory";
+        return load;
+    }
+};
+
+TEST_F(Recording, TheTableInMemoryIsTheTableWritten) {
+    FileLeaderboardStore alice(file());
+    FileLeaderboardStore bob(file());
+    alice.load();
+    bob.load();
+    EXPECT_EQ(bob.record(30, "Bob"), "");
+    EXPECT_EQ(alice.record(20, "Alice"), "");
+    EXPECT_EQ(readFileBytes(file()), table({rank(" 30", "Bob"), rank(" 20", "Alice")}));
+    const TableLoad memory = tableInMemory(alice);
+    EXPECT_EQ(scoreOf(memory, 0), pad("30") + "|" + pad("Bob"));
+    EXPECT_EQ(scoreOf(memory, 1), pad("20") + "|" + pad("Alice"));
+}
+
+TEST_F(Recording, FileThatCannotBeReadThenTakesTheTableInMemory) {
+    writeFileBytes(file(), table({rank(" 40", "Xenia")}));
+    FileLeaderboardStore store(file());
+    EXPECT_EQ(store.load().bestScore, 40);
+    std::filesystem::remove(file());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    EXPECT_EQ(store.record(10, "Tester"), file().string() + ": cannot read: Illegal seek");
+    const TableLoad memory = tableInMemory(store);
+    EXPECT_EQ(scoreOf(memory, 0), pad("40") + "|" + pad("Xenia"));
+    EXPECT_EQ(scoreOf(memory, 1), pad("10") + "|" + pad("Tester"));
+}
+
+// A file system without locks, made by refusing the flock call with ENOLCK in a child.
+TEST_F(Recording, FileSystemWithoutLocksRecordsTheTableInMemory) {
+    writeFileBytes(file(), table({rank(" 40", "Xenia")}));
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        FileLeaderboardStore store(file());
+        store.load();
+        sock_filter refuseFlock[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(refuseFlock)), refuseFlock};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            ::_exit(3);
+        }
+        const std::string problem = store.record(10, "Tester");
+        ::_exit(problem == file().string() +
+                               ": cannot lock: No locks available; recorded without the lock"
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the one line about the lock";
+    EXPECT_EQ(readFileBytes(file()), table({rank(" 40", "Xenia"), rank(" 10", "Tester")}));
+}
+
+}  // namespace
+}  // namespace marble
