@@ -123,11 +123,11 @@ install: play-build
 
 # The Debian package of the last commit, built from a copy of it: the .deb files in $(DEB_OUT).
 deb:
-	sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
+	@sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
 
 # The package through lintian, then installed, played, reinstalled, upgraded and purged (root).
 deb-check: deb build
-	sh packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
+	@sh packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang

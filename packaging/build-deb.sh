@@ -10,12 +10,12 @@ fail() { echo "make deb: $*" >&2; exit 1; }
 
 command -v dpkg-buildpackage >/dev/null || fail "dpkg-buildpackage is missing: apt-get install dpkg-dev debhelper"
 unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p')
-[ -z "$unmet" ] || fail "missing build dependencies: $unmet (apt-get install them)"
+[ -z "$unmet" ] || fail "missing build dependencies: $unmet (install them with: apt-get install $unmet)"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
     fail "builds from a git checkout; in an unpacked tree run dpkg-buildpackage -us -uc -b"
 changes=$(git status --porcelain)
 [ -z "$changes" ] ||
-    fail "the tree has local changes ($(echo "$changes" | wc -l) paths, see git status): commit or stash them"
+    fail "the tree has local changes (git status lists $(echo "$changes" | wc -l)): commit or stash them"
 
 version=$(dpkg-parsechangelog -S Version)
 source=$out/marble-path-$version
