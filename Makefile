@@ -127,7 +127,7 @@ deb:
 
 # The package through lintian, then installed, played, reinstalled, upgraded and purged (root).
 deb-check: deb build
-	@sh packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
+	@bash packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang
