@@ -27,8 +27,8 @@ PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
             x11-xserver-utils debhelper lintian
 
-.PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz release-builds bench \
-        install deb deb-check soak clean
+.PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
+        release-builds bench install deb deb-check soak clean
 
 # Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
 define install_missing
