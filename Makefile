@@ -1,6 +1,9 @@
-# Front door for players and contributors: `make run` plays, `make test` checks everything.
-# Both install the missing Debian packages first when run as root.
+# Front doors: `make run` builds the game alone and starts it, `make test` builds and runs every
+# check. Each installs what it needs when run as root, and builds in a folder of its own, so going
+# from one to the other rebuilds nothing the other built.
 BUILD      ?= build
+PLAY_BUILD ?= build-play
+DEB_OUT    ?= build-deb
 ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
@@ -8,31 +11,57 @@ FUZZ_SECONDS ?= 60
 
 FUZZ_BUILD ?= build-fuzz
 # Our own checks (make test, make sanitize, CI) stop at a warning; a player's build does not.
-WERROR     ?= OFF
+WERROR     ?= ON
 
-# weston and qt6-wayland: the Wayland end-to-end test; openbox and x11-utils (xprop): the one
-# under an X11 window manager; util-linux (prlimit): the runs under a file-size limit;
-# libxcb-damage0-dev: the first-frame timer of the start-up benchmark and the screenshot check;
-# x11-xserver-utils (xmodmap): keys of their own for the Cyrillic name the end-to-end test types.
-PACKAGES := g++ cmake make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-utils fonts-liberation clang-format clang-14 libclang-rt-14-dev \
+# What a player needs to build and play: a compiler, CMake, Qt 6 Widgets, the fonts the window
+# names, and on a Wayland session Qt's Wayland platform (without it the game runs on Xwayland).
+PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev fonts-liberation \
+                   $(if $(WAYLAND_DISPLAY),qt6-wayland)
+# The developers' set adds the tools of the checks. weston and qt6-wayland: the Wayland
+# end-to-end test; openbox and x11-utils (xprop): the one under an X11 window manager; util-linux
+# (prlimit): the runs under a file-size limit; libxcb-damage0-dev: the first-frame timer of the
+# start-up benchmark and the screenshot check; x11-xserver-utils (xmodmap): keys of their own for
+# the Cyrillic name the end-to-end test types; debhelper, lintian: the Debian package.
+PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
+            xvfb xauth xdotool x11-utils clang-format clang-14 libclang-rt-14-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
-            x11-xserver-utils
+            x11-xserver-utils debhelper lintian
 
-.PHONY: deps configure build run test format-check sanitize fuzz release-builds bench install soak clean
+.PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
+        release-builds bench install deb deb-check soak clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
+define install_missing
+	@missing=$$(for p in $(1); do \
+	  [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null)" = installed ] || echo $$p; \
+	done | tr '\n' ' '); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installing:" $$missing; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	  else \
-	    echo "missing Debian packages:" $$missing; \
-	    echo "install them with: sudo apt-get install" $$missing; exit 1; \
+	    echo "missing Debian packages, install them with: sudo apt-get install" $$missing >&2; \
+	    exit 1; \
 	  fi; \
 	fi
+endef
 
+deps-play:
+	$(call install_missing,$(PLAYER_PACKAGES))
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+# The game alone, as a player builds it: no test, no tool, warnings don't stop it.
+play-build: deps-play
+	cmake -S . -B $(PLAY_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DBUILD_TESTING=OFF -DMARBLE_WERROR=OFF
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target marble-path
+
+run: play-build
+	./$(PLAY_BUILD)/shell/marble-path
+
+# Everything the checks need, warnings as errors.
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	  -DMARBLE_WERROR=$(WERROR)
@@ -40,13 +69,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/shell/marble-path
-
 format-check: deps
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	tools/check_format.sh
 
-test: WERROR = ON
 test: build format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -92,8 +117,17 @@ release-builds: deps
 	  -DMARBLE_WERROR=ON
 	cmake --build build-release-clang -j $(JOBS)
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# A player's install, from the player's build.
+install: play-build
+	cmake --install $(PLAY_BUILD)
+
+# The Debian package of the last commit, built from a copy of it: the .deb files in $(DEB_OUT).
+deb:
+	@sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
+
+# The package through lintian, then installed, played, reinstalled, upgraded and purged (root).
+deb-check: deb build
+	@bash packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang
+	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang
