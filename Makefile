@@ -14,10 +14,12 @@ WERROR     ?= OFF
 # under an X11 window manager; util-linux (prlimit): the runs under a file-size limit;
 # libxcb-damage0-dev: the first-frame timer of the start-up benchmark and the screenshot check;
 # x11-xserver-utils (xmodmap): keys of their own for the Cyrillic name the end-to-end test types.
+# libxcb1-dev: the window's skip-taskbar state on X11; xwayland: the desktop test under weston's
+# Xwayland; at-spi2-core, dbus and python3-pyatspi: the screen-reader test's private session.
 PACKAGES := g++ cmake make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils fonts-liberation clang-format clang-14 libclang-rt-14-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
-            x11-xserver-utils
+            x11-xserver-utils libxcb1-dev xwayland at-spi2-core dbus python3-pyatspi
 
 .PHONY: deps configure build run test format-check sanitize fuzz release-builds bench install soak clean
 

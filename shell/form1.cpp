@@ -20,6 +20,7 @@
 #include "quit.h"
 #include "startup_position.h"
 #include "twips.h"
+#include "x11_window.h"
 
 namespace marble {
 
@@ -33,14 +34,19 @@ double screenRatio() {
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+    // Frameless: the background picture is the frame. An ordinary window, not a tool window: a
+    // desktop moves a tool window by request on X11 but not under Xwayland; the task bar is kept
+    // out by keepOutOfTaskBar instead.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
       game_(random, *this, store),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    // A parentless tool window doesn't end the program when closed unless told to.
+    // Desktops show the title though the window has no title bar: switchers, lists, the screen
+    // reader on activation. It is the game's name, as the title strip paints it.
+    setWindowTitle(QStringLiteral("Marble Path"));
+    // Closing the window ends the program, whatever window flags it carries.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
@@ -132,6 +138,7 @@ void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(startupPosition(size(), screen->availableGeometry()));
     }
+    keepOutOfTaskBar(*this);
     show();
 }
 
