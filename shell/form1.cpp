@@ -10,6 +10,7 @@
 
 #include "about_panel.h"
 #include "accessibility.h"
+#include "accessible_controls.h"
 #include "asset_pixmap.h"
 #include "band_painter.h"
 #include "colours.h"
@@ -50,6 +51,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
+    installAccessibleControls();
     setFont(defaultControlFont());
     const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
@@ -109,6 +111,11 @@ void Form1::buildPanels() {
     leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
     options_ = new OptionsPanel(this, ratio_);
     // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
+
+    // A screen reader names each panel by what it shows.
+    frame1_->setAccessibleName(QStringLiteral("О программе"));
+    leaders_->frame()->setAccessibleName(QStringLiteral("Таблица лидеров"));
+    options_->frame()->setAccessibleName(QStringLiteral("Установки"));
 
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
