@@ -29,10 +29,8 @@ void CellWidget::setSelected(bool selected) {
 }
 
 void CellWidget::announce(bool state) {
-    // The name is made only when asked for; a screen reader that listens hears it changed. The
-    // event goes out whether or not a reader is active yet: one that attaches mid-game, and an
-    // update handler, hear every change.
-    if (index_ < 1) {
+    // The name is made only when asked for; a screen reader that listens hears it changed.
+    if (index_ < 1 || !QAccessible::isActive()) {
         return;
     }
     if (state) {
