@@ -160,9 +160,11 @@ def main():
     wait_for(f"the ball never reached ({tx},{ty})",
              lambda: cells(window)[(tx, ty)][1] == ball)
     wait_for("the score isn't 5 after the move", lambda: "Текущие очки: 5" in score(window))
+    # The source is empty unless one of the three new balls landed there; nothing is selected.
     after = cells(window)
-    if after[(sx, sy)][1] != "пусто" or any(selected(node) for node, _ in after.values()):
-        fail(f"after the move ({sx},{sy}) reads \"{after[(sx, sy)][1]}\" or a cell is selected")
+    marked = [node.name for node, what in after.values() if selected(node) or "выбран" in what]
+    if marked:
+        fail(f"still selected after the move: {marked}")
     dump(window, f"{folder}/tree-after-move.txt")
     print(f"screen reader: moved the {ball} from ({sx},{sy}) to ({tx},{ty}) by presses")
 
