@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "assistive_press.h"
@@ -69,6 +69,40 @@ void AccessibleOption::doAction(const QString& action) {
     }
 }
 
+AccessiblePushButton::AccessiblePushButton(QPushButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+QPushButton* AccessiblePushButton::button() const {
+    return static_cast<QPushButton*>(widget());
+}
+
+QAccessible::State AccessiblePushButton::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.offscreen = hiddenOnWindow(*button());
+    return state;
+}
+
+QString AccessiblePushButton::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessiblePushButton::actionNames() const {
+    if (!button()->isEnabled() || hiddenOnWindow(*button())) {
+        return {};
+    }
+    return {pressAction()};
+}
+
+void AccessiblePushButton::doAction(const QString& action) {
+    if (action == pressAction() && actionNames().contains(action)) {
+        QPushButton* pushed = button();
+        clickAfterReturn(pushed, [pushed] { pushed->click(); });
+    }
+}
+
 namespace {
 
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
@@ -77,6 +111,9 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
     }
     if (auto* label = qobject_cast<QLabel*>(object)) {
         return new AccessibleLabel(label);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(object)) {
+        return new AccessiblePushButton(button);
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace marble {
@@ -36,7 +37,22 @@ class AccessibleOption final : public QAccessibleWidget {
     QRadioButton* option() const;
 };
 
-// Makes Qt's accessibility ask the two classes above for every label and option button.
+// The name prompt's "Ok": pressable only where the mouse could click it, not while the roll-up
+// hides it.
+class AccessiblePushButton final : public QAccessibleWidget {
+  public:
+    explicit AccessiblePushButton(QPushButton* button);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+  private:
+    QPushButton* button() const;
+};
+
+// Makes Qt's accessibility ask the classes above for every label, option and push button.
 void installAccessibleControls();
 
 }  // namespace marble

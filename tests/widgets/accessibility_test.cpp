@@ -76,6 +76,7 @@ class AccessibilityTest : public QObject {
     void selectedBallIsReported();
     void coveredControlsAreNeitherShowingNorPressable_data();
     void coveredControlsAreNeitherShowingNorPressable();
+    void promptHiddenByTheRollUpTakesNoPress();
     void panelsScoresAndPromptBoxAreNamed();
 };
 
@@ -284,6 +285,34 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
     w.click(opener);
     QVERIFY(reachable(w.cell(5, 5)));
     QVERIFY(!stateOf(w.control("Label1")).offscreen);
+}
+
+void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    w.move(5, 5, 5, 1);
+    whilePromptWaits(w, [&] {
+        NamePrompt& prompt = w.form.prompt();
+        prompt.text1()->setText(QStringLiteral("Игрок"));
+        QVERIFY(reachable(prompt.command1()));
+        w.click("Image4");
+        QVERIFY(!reachable(prompt.command1()));
+        QVERIFY(stateOf(prompt.command1()).offscreen);
+        reader(prompt.command1())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        QVERIFY(prompt.isVisible());
+        // Let down again, "Ok" takes the name through its press.
+        w.click("Image4");
+        press(prompt.command1());
+        QTRY_VERIFY(prompt.isHidden());
+    });
+    w.click("Image8");
+    QCOMPARE(w.s().score, 0);
 }
 
 void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
