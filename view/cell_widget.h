@@ -35,7 +35,7 @@ class CellWidget final : public PictureControl {
 
     int index_;
     int sprite_ = -1;
-    bool selected_ = false;
+    bool selected_ = false;  // stands for the selected ball
 };
 
 }  // namespace marble

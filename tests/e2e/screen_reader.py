@@ -13,11 +13,13 @@ from gi.repository import Atspi
 CELL = re.compile(r"^Строка ([1-9]), столбец ([1-9]): (.*)$")
 
 
+# Ends the test with a message on standard error.
 def fail(message):
     print("screen_reader.py: " + message, file=sys.stderr)
     sys.exit(1)
 
 
+# The game's window on the AT-SPI bus, found by its title.
 def find_window():
     for _ in range(200):
         for app in pyatspi.Registry.getDesktop(0):
@@ -32,6 +34,7 @@ def find_window():
     fail("no window named \"Marble Path\" on the AT-SPI bus")
 
 
+# Every accessible below `node`, itself first.
 def walk(node):
     yield node
     for child in node:
@@ -39,18 +42,17 @@ def walk(node):
             yield from walk(child)
 
 
-def states(node):
-    return node.getState()
-
-
+# Whether the screen reader is told the node can be seen now.
 def showing(node):
-    return states(node).contains(pyatspi.STATE_SHOWING)
+    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+# Whether the node says it is selected.
 def selected(node):
-    return states(node).contains(pyatspi.STATE_SELECTED)
+    return node.getState().contains(pyatspi.STATE_SELECTED)
 
 
+# Name -> accessible, for every named accessible in the window (the last of equal names wins).
 def by_name(window):
     return {node.name: node for node in walk(window) if node.name}
 
@@ -63,6 +65,7 @@ def button(window, name):
     fail(f"no button named \"{name}\"")
 
 
+# The accessible of that name that isn't a push button: a panel.
 def panel(window, name):
     for node in walk(window):
         if node.name == name and node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
@@ -82,6 +85,7 @@ def cells(window):
     return found
 
 
+# Runs the node's press action; returns how long the call took to answer, in seconds.
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -92,6 +96,7 @@ def press(node):
     fail(f"\"{node.name}\" has no press action")
 
 
+# Polls `test` for up to `seconds`; fails with `what` if it never holds.
 def wait_for(what, test, seconds=3.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -101,17 +106,14 @@ def wait_for(what, test, seconds=3.0):
     fail(what)
 
 
+# Writes one line per accessible: role | name | showing, selected.
 def dump(window, path):
     with open(path, "w", encoding="utf-8") as out:
         for node in walk(window):
             flags = [flag for flag, state in (("showing", pyatspi.STATE_SHOWING),
                                               ("selected", pyatspi.STATE_SELECTED))
-                     if states(node).contains(state)]
+                     if node.getState().contains(state)]
             out.write(f"{node.getRoleName()} | {node.name} | {' '.join(flags)}\n")
-
-
-def score(window):
-    return by_name(window).keys()
 
 
 def main():
@@ -159,7 +161,7 @@ def main():
     press(cells(window)[(tx, ty)][0])
     wait_for(f"the ball never reached ({tx},{ty})",
              lambda: cells(window)[(tx, ty)][1] == ball)
-    wait_for("the score isn't 5 after the move", lambda: "Текущие очки: 5" in score(window))
+    wait_for("the score isn't 5 after the move", lambda: "Текущие очки: 5" in by_name(window))
     # The source is empty unless one of the three new balls landed there; nothing is selected.
     after = cells(window)
     marked = [node.name for node, what in after.values() if selected(node) or "выбран" in what]
@@ -183,7 +185,7 @@ def main():
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))
     wait_for("the prompt didn't close", lambda: not showing(by_name(window)["Регистрация"]))
-    wait_for("the score isn't back to 0", lambda: "Текущие очки: 0" in score(window))
+    wait_for("the score isn't back to 0", lambda: "Текущие очки: 0" in by_name(window))
     print("screen reader: the prompt opened, took a name and closed")
 
     # A panel over the board: no cell is showing, the hot spots still are.
