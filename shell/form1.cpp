@@ -35,17 +35,14 @@ double screenRatio() {
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
-    // Frameless: the background picture is the frame. An ordinary window, not a tool window: a
-    // desktop moves a tool window by request on X11 but not under Xwayland; the task bar is kept
-    // out by keepOutOfTaskBar instead.
+    // Frameless, and a normal window, not a tool one: weston's Xwayland won't move a tool window.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
       game_(random, *this, store),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
-    // Desktops show the title though the window has no title bar: switchers, lists, the screen
-    // reader on activation. It is the game's name, as the title strip paints it.
+    // Window lists and screen readers show the title though the window has no title bar.
     setWindowTitle(QStringLiteral("Marble Path"));
     // Closing the window ends the program, whatever window flags it carries.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -145,6 +142,7 @@ void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(startupPosition(size(), screen->availableGeometry()));
     }
+    // Out of task bars by its X11 state, since the window isn't of the utility type.
     keepOutOfTaskBar(*this);
     show();
 }
