@@ -14,18 +14,22 @@ FUZZ_BUILD ?= build-fuzz
 WERROR     ?= ON
 
 # What a player needs to build and play: a compiler, CMake, Qt 6 Widgets, the fonts the window
-# names, and on a Wayland session Qt's Wayland platform (without it the game runs on Xwayland).
-PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev fonts-liberation \
+# names, the XCB headers (the window's skip-taskbar state on X11), and on a Wayland session Qt's
+# Wayland platform (without it the game runs on Xwayland).
+PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev libxcb1-dev fonts-liberation \
                    $(if $(WAYLAND_DISPLAY),qt6-wayland)
 # The developers' set adds the tools of the checks. weston and qt6-wayland: the Wayland
 # end-to-end test; openbox and x11-utils (xprop): the one under an X11 window manager; util-linux
 # (prlimit): the runs under a file-size limit; libxcb-damage0-dev: the first-frame timer of the
 # start-up benchmark and the screenshot check; x11-xserver-utils (xmodmap): keys of their own for
-# the Cyrillic name the end-to-end test types; debhelper, lintian: the Debian package.
+# the Cyrillic name the end-to-end test types; xwayland: the desktop test under weston's Xwayland;
+# at-spi2-core, dbus and python3-pyatspi: the screen-reader test's private session; debhelper,
+# lintian: the Debian package.
 PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils clang-format clang-14 libclang-rt-14-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
-            x11-xserver-utils debhelper lintian
+            x11-xserver-utils xwayland at-spi2-core dbus python3-pyatspi \
+            debhelper lintian
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
         release-builds bench install deb deb-check soak clean

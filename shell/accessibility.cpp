@@ -14,7 +14,9 @@ void namePreview(PictureControl& preview, int slot, int sprite) {
 }
 
 void nameScore(QLabel& label) {
-    label.setAccessibleName(label.toolTip().trimmed() + QStringLiteral(": ") + label.text());
+    // The caption keeps the blanks of the record's 20-character score text; a reader needn't.
+    label.setAccessibleName(label.toolTip().trimmed() + QStringLiteral(": ") +
+                            label.text().trimmed());
 }
 
 }  // namespace marble

@@ -10,6 +10,7 @@
 
 #include "about_panel.h"
 #include "accessibility.h"
+#include "accessible_controls.h"
 #include "asset_pixmap.h"
 #include "band_painter.h"
 #include "colours.h"
@@ -20,6 +21,7 @@
 #include "quit.h"
 #include "startup_position.h"
 #include "twips.h"
+#include "x11_window.h"
 
 namespace marble {
 
@@ -33,17 +35,20 @@ double screenRatio() {
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+    // Frameless, and a normal window, not a tool one: weston's Xwayland won't move a tool window.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
       game_(random, *this, store),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    // A parentless tool window doesn't end the program when closed unless told to.
+    // Window lists and screen readers show the title though the window has no title bar.
+    setWindowTitle(QStringLiteral("Marble Path"));
+    // Closing the window ends the program, whatever window flags it carries.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
+    installAccessibleControls();
     setFont(defaultControlFont());
     const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
@@ -104,6 +109,11 @@ void Form1::buildPanels() {
     options_ = new OptionsPanel(this, ratio_);
     // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
 
+    // A screen reader names each panel by what it shows.
+    frame1_->setAccessibleName(QStringLiteral("О программе"));
+    leaders_->frame()->setAccessibleName(QStringLiteral("Таблица лидеров"));
+    options_->frame()->setAccessibleName(QStringLiteral("Установки"));
+
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
     connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
@@ -132,6 +142,8 @@ void Form1::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(startupPosition(size(), screen->availableGeometry()));
     }
+    // Out of task bars by its X11 state, since the window isn't of the utility type.
+    keepOutOfTaskBar(*this);
     show();
 }
 

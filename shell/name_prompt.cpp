@@ -43,6 +43,8 @@ NamePrompt::NamePrompt(QWidget* window, Game& game)
     QPalette text = text1_->palette();
     text.setColor(QPalette::Text, kBlack);
     text1_->setPalette(text);
+    // The box's accessible name is its caption, not the panel's title.
+    label14_->setBuddy(text1_);
 
     command1_ = new QPushButton(QStringLiteral("Ok"), this);
     command1_->setObjectName(QStringLiteral("Command1"));

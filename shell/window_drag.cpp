@@ -7,6 +7,7 @@
 #include "board.h"
 #include "form1.h"
 #include "twips.h"
+#include "x11_window.h"
 
 namespace marble {
 
@@ -40,8 +41,9 @@ bool Form1::desktopMoves(const QMouseEvent& press) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // Qt's X11 request always names the left button, so a window manager that reads it (as
         // openbox does) would hold on past a right-button release: those drags take our own
-        // steps, which X11 lets a client make.
-        if (press.button() != Qt::LeftButton) {
+        // steps, which X11 lets a client make. Xwayland's manager, the compositor, ignores our
+        // own steps but ends its move at whichever button's release, so there it is asked too.
+        if (press.button() != Qt::LeftButton && !xServerIsXwayland()) {
             return false;
         }
         // The request also gives the press's place as the window's last known position plus the

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <array>
 
+#include "assistive_press.h"
 #include "picture_control.h"
 
 namespace marble {
@@ -26,6 +27,17 @@ QAccessible::Role AccessiblePicture::role() const {
     return control()->takesClicks() ? QAccessible::Button : QAccessible::Graphic;
 }
 
+QAccessible::State AccessiblePicture::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    const PictureControl* c = control();
+    state.offscreen = hiddenOnWindow(*c);
+    if (c->canBeSelected()) {
+        state.selectable = true;
+        state.selected = c->isSelected();
+    }
+    return state;
+}
+
 PictureControl* AccessiblePicture::control() const {
     return static_cast<PictureControl*>(widget());
 }
@@ -42,16 +54,21 @@ QString AccessiblePicture::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+bool AccessiblePicture::pressable() const {
+    return control()->takesClicks() && !hiddenOnWindow(*control());
+}
+
 QStringList AccessiblePicture::actionNames() const {
-    if (!control()->takesClicks()) {
+    if (!pressable()) {
         return {};
     }
     return {pressAction()};
 }
 
 void AccessiblePicture::doAction(const QString& action) {
-    if (action == pressAction() && control()->takesClicks()) {
-        emit control()->clicked();
+    if (action == pressAction() && pressable()) {
+        PictureControl* c = control();
+        clickAfterReturn(c, [c] { emit c->clicked(); });
     }
 }
 

@@ -38,7 +38,10 @@ CellWidget& CellGrid::element(int index) {
         if (above_ != nullptr) {
             slot->stackUnder(above_);
         }
-        connect(slot, &CellWidget::clicked, this, [this, index] { game_.Image1_Click(index); });
+        connect(slot, &CellWidget::clicked, this, [this, index] {
+            game_.Image1_Click(index);
+            markSelection();
+        });
         // A new child shows with the window; only one made after the window is up needs telling.
         if (window_->isVisible()) {
             slot->show();
@@ -47,11 +50,32 @@ CellWidget& CellGrid::element(int index) {
     return *slot;
 }
 
+void CellGrid::markSelection() {
+    const GameState& s = game_.state();
+    int selected = s.selected == 1 ? s.selIndex : 0;
+    // A selection whose ball a match pass took away stands for no ball.
+    if (selected < 1 || selected > kCellCount || images_[selected] == nullptr ||
+        images_[selected]->sprite() < 1) {
+        selected = 0;
+    }
+    if (selected == markedIndex_) {
+        return;
+    }
+    if (markedIndex_ != 0) {
+        images_[markedIndex_]->setSelected(false);
+    }
+    markedIndex_ = selected;
+    if (selected != 0) {
+        images_[selected]->setSelected(true);
+    }
+}
+
 void CellGrid::showCellSprite(int index, int sprite) {
     if (index < 0 || index > kCellCount) {
         return;
     }
     element(index).showSprite(sprites_, sprite);
+    markSelection();
 }
 
 void CellGrid::placeCellImage(int index, int leftTwips, int topTwips) {
@@ -59,6 +83,7 @@ void CellGrid::placeCellImage(int index, int leftTwips, int topTwips) {
         return;
     }
     element(index).placeAt(leftTwips, topTwips);
+    markSelection();
 }
 
 void CellGrid::setTravelTimer(bool enabled, int intervalMs) {
@@ -73,6 +98,7 @@ void CellGrid::setTravelTimer(bool enabled, int intervalMs) {
 }
 
 void CellGrid::setBounceTimer(bool enabled) {
+    markSelection();
     // Enabling a running timer leaves its rhythm alone, as a timer's enable flag does; restarting
     // it on every click would hold the hop back while the player clicks quickly.
     if (!enabled) {

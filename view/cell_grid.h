@@ -36,12 +36,16 @@ class CellGrid final : public QObject {
 
   private:
     CellWidget& element(int index);
+    // Marks the cell of the selected ball, as the game now has it, for a screen reader; the game
+    // changes its selection only inside the calls that reach the grid.
+    void markSelection();
 
     QWidget* window_;
     const SpriteSet& sprites_;
     QWidget* above_;
     Game& game_;
     std::array<CellWidget*, kCellCount + 1> images_{};
+    int markedIndex_ = 0;  // the cell marked selected, 0 for none
     QTimer timer1_;
     QTimer timer2_;
 };

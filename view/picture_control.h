@@ -23,6 +23,9 @@ class PictureControl : public QWidget {
     bool takesClicks() const;
     // What a screen reader reads as the name: the name given, else the tooltip.
     virtual QString spokenName() const;
+    // Whether the control can stand for a selected ball (only a cell can), and whether it does.
+    virtual bool canBeSelected() const { return false; }
+    virtual bool isSelected() const { return false; }
 
   signals:
     // A left press and release both on this control.

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The real game on a desktop: "wayland" (weston nested in Xvfb, the game a native Wayland client),
-# "openbox" (an X11 window manager on Xvfb) or "bare" (Xvfb alone, a 640 x 480 screen). Dragging
-# the background with buttons 1 and 3 moves the window by the pointer's way, the About hot spot
-# opens and closes its panel, the exit hot spot ends the game with status 0, and the window
-# carries the desktop entry's id.
-#   desktops.sh wayland|openbox|bare GAME SCREEN_PROBE
+# "xwayland" (the same weston, the game an X11 client of its Xwayland), "openbox" (an X11 window
+# manager on Xvfb) or "bare" (Xvfb alone, a 640 x 480 screen). Dragging the background with
+# buttons 1 and 3 moves the window by the pointer's way, the About hot spot opens and closes its
+# panel, the exit hot spot ends the game with status 0, and the window carries the desktop
+# entry's id, the title "Marble Path" and, where X11 can say so, stays out of task bars.
+#   desktops.sh wayland|xwayland|openbox|bare GAME SCREEN_PROBE
 set -euo pipefail
 
 desktop=$1
@@ -14,10 +15,11 @@ app_id=org.marblepath.marblepath
 
 case $desktop in
 wayland) tools="xdotool weston" ;;
+xwayland) tools="xdotool xprop xwininfo weston Xwayland" ;;
 openbox) tools="xdotool xprop openbox" ;;
 bare) tools="xdotool" ;;
 *)
-    echo "usage: $0 wayland|openbox|bare GAME SCREEN_PROBE" >&2
+    echo "usage: $0 wayland|xwayland|openbox|bare GAME SCREEN_PROBE" >&2
     exit 2
     ;;
 esac
@@ -42,6 +44,19 @@ if [ "$desktop" = wayland ]; then
         set -- $seen
         [ $# -eq 4 ] && [ "$3" = 403 ] && [ "$4" = "$height" ] || return 1
         X=$((OX + $1)) Y=$((OY + $2))
+    }
+elif [ "$desktop" = xwayland ]; then
+    # Xwayland's screen is weston's output: its places are the output's, offset on the X screen.
+    # weston's window manager sets the window 32 pixels into a frame of its own, which xdotool
+    # counts twice; xwininfo's absolute place is the true one.
+    locate() {
+        local info
+        info=$(DISPLAY=$xwayland xwininfo -id "$window") || return 1
+        X=$((OX + $(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")))
+        Y=$((OY + $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")))
+        WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+        HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+        [ "$WIDTH" = 403 ] && [ "$HEIGHT" = "$height" ]
     }
 else
     locate() {
@@ -96,7 +111,7 @@ board_digest() {
 }
 
 case $desktop in
-wayland)
+wayland | xwayland)
     runtime=$(mktemp -d)
     on_exit='kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"'
     socket=marble-wl-$$
@@ -110,8 +125,11 @@ locking=false
 animation=none
 startup-animation=none
 INI
+    xwayland_flag=
+    [ "$desktop" = xwayland ] && xwayland_flag=--xwayland
     XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-        --config="$runtime/weston.ini" --width=1024 --height=768 >"$runtime/weston.log" 2>&1 &
+        --config="$runtime/weston.ini" --width=1024 --height=768 $xwayland_flag \
+        >"$runtime/weston.log" 2>&1 &
     compositor=$!
     output=
     for _ in $(seq 100); do
@@ -122,20 +140,45 @@ INI
     [ -n "$output" ] || fail "weston never showed its output:"$'\n'"$(cat "$runtime/weston.log")"
     eval "$(xdotool getwindowgeometry --shell "$output" | sed 's/^/O/')"
     OW=$OWIDTH OH=$OHEIGHT
-    # A native Wayland client: no X display at all.
-    start_game env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game"
-    for _ in $(seq 100); do
-        locate && break
-        sleep 0.1
-    done
-    locate || fail "the window never showed on weston (found: $found)"
+    if [ "$desktop" = wayland ]; then
+        # A native Wayland client: no X display at all.
+        start_game env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+            QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game"
+        for _ in $(seq 100); do
+            locate && break
+            sleep 0.1
+        done
+        locate || fail "the window never showed on weston (found: $found)"
+    else
+        # An X11 client of weston's Xwayland, as where Qt's Wayland platform isn't installed.
+        xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log")
+        [ -n "$xwayland" ] || fail "weston started no Xwayland:"$'\n'"$(cat "$runtime/weston.log")"
+        start_game env -u WAYLAND_DISPLAY DISPLAY="$xwayland" QT_QPA_PLATFORM=xcb "$game"
+        window=$(DISPLAY=$xwayland timeout 20 xdotool search --sync --onlyvisible \
+            --class "^${app_id//./\\.}\$" | head -1) || fail "no window of class $app_id on Xwayland"
+        for _ in $(seq 50); do
+            locate && break
+            sleep 0.1
+        done
+        locate || fail "the window is ${WIDTH}x${HEIGHT} on Xwayland, not 403x504"
+        # A normal window, not a utility one: weston moves only those on request.
+        state=$(DISPLAY=$xwayland xprop -id "$window" _NET_WM_NAME _NET_WM_WINDOW_TYPE)
+        grep -q '_NET_WM_NAME(UTF8_STRING) = "Marble Path"' <<<"$state" ||
+            fail "xwayland: the window's title isn't Marble Path: $state"
+        grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$state" ||
+            fail "xwayland: the window isn't of the normal type: $state"
+    fi
     # Weston's X11 back end takes the pointer from the moment it enters the output: a pointer
     # that was there all along must leave it once (the X screen is larger than the output).
     xdotool mousemove $((OX + OW + 50)) $((OY + OH + 50))
     sleep 0.2
-    grep -q "set_app_id(\"$app_id\")" "$folder/stderr.log" || fail "the Wayland app id isn't $app_id"
-    echo "wayland: the window showed at $X,$Y with the app id $app_id"
+    if [ "$desktop" = wayland ]; then
+        grep -q "set_app_id(\"$app_id\")" "$folder/stderr.log" ||
+            fail "the Wayland app id isn't $app_id"
+        grep -q 'set_title("Marble Path")' "$folder/stderr.log" ||
+            fail "the Wayland title isn't Marble Path"
+    fi
+    echo "$desktop: the window showed at $X,$Y with the id $app_id"
     ;;
 openbox)
     openbox --sm-disable >/dev/null 2>&1 &
@@ -149,7 +192,7 @@ openbox)
     ;;
 esac
 
-if [ "$desktop" != wayland ]; then
+if [ "$desktop" = openbox ] || [ "$desktop" = bare ]; then
     start_game "$game"
     # Found by its class, the desktop entry's id.
     window=$(timeout 20 xdotool search --sync --onlyvisible --class "^${app_id//./\\.}\$" | head -1) ||
@@ -159,7 +202,13 @@ if [ "$desktop" != wayland ]; then
         # Centred across, at the top edge: the screen is 24 pixels lower than the window.
         [ "$X" = 118 ] && [ "$Y" = 0 ] || fail "on a 640x480 screen the window starts at $X,$Y"
     fi
-    echo "$desktop: the window showed at $X,$Y with the class $app_id"
+    # Kept out of task bars and pagers, and named by the game's name (X11 name and title).
+    state=$(xprop -id "$window" WM_NAME _NET_WM_NAME _NET_WM_STATE)
+    for want in 'WM_NAME(STRING) = "Marble Path"' '_NET_WM_NAME(UTF8_STRING) = "Marble Path"' \
+        _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+        grep -qF "$want" <<<"$state" || fail "$desktop: no $want in: $state"
+    done
+    echo "$desktop: the window showed at $X,$Y with the class $app_id, out of the task bar"
 fi
 
 # Mapped is not yet painted: wait for the first game's three balls.

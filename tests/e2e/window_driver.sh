@@ -53,7 +53,7 @@ expect_clean_exit() {
 # Waits for the game's window and sets X, Y, WIDTH, HEIGHT from its geometry.
 find_window() {
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1) ||
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Marble Path$' | head -1) ||
         fail "the window never showed"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }

@@ -1,7 +1,9 @@
 // What a screen reader finds on the window: named hot spots with a press action, named cells,
-// previews and scores, all kept up as the game and the panels change.
+// previews and scores, all kept up as the game and the panels change; presses that answer at once;
+// the selected ball; nothing reachable that the mouse can't reach.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QTest>
 
 #include "game_window.h"
@@ -39,6 +41,25 @@ QStringList namedBalls(const GameWindow& w) {
     return balls;
 }
 
+QAccessible::State stateOf(QWidget* widget) {
+    return reader(widget)->state();
+}
+
+// What the screen reader's press on `widget` does, as its own call.
+void press(QWidget* widget) {
+    QAccessibleInterface* face = reader(widget);
+    QVERIFY(face != nullptr);
+    QVERIFY(face->actionInterface() != nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Shown and pressable as the screen reader sees it: "showing" on the bus is not offscreen.
+bool reachable(QWidget* widget) {
+    QAccessibleInterface* face = reader(widget);
+    return !face->state().invisible && !face->state().offscreen &&
+           !face->actionInterface()->actionNames().isEmpty();
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -50,6 +71,13 @@ class AccessibilityTest : public QObject {
     void cellNamesFollowTheBalls();
     void pressActionClicksTheHotSpot();
     void previewsAndScoresAreNamed();
+    void pressOpeningThePromptReturnsAtOnce_data();
+    void pressOpeningThePromptReturnsAtOnce();
+    void selectedBallIsReported();
+    void coveredControlsAreNeitherShowingNorPressable_data();
+    void coveredControlsAreNeitherShowingNorPressable();
+    void promptHiddenByTheRollUpTakesNoPress();
+    void panelsScoresAndPromptBoxAreNamed();
 };
 
 void AccessibilityTest::hotSpotsAreNamedButtons_data() {
@@ -108,17 +136,19 @@ void AccessibilityTest::pressActionClicksTheHotSpot() {
     QVERIFY(w.start());
     QAccessibleInterface* about = reader(w.control("Image7"));
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(w.control("Frame1")->isVisible());
+    // The press answers first; its click follows from the event loop.
+    QVERIFY(!w.control("Frame1")->isVisible());
+    QTRY_VERIFY(w.control("Frame1")->isVisible());
     QCOMPARE(w.win().aboutShown, 1);
     // The name is the tooltip, which now offers to hide the panel.
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("Спрятать О программе"));
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!w.control("Frame1")->isVisible());
+    QTRY_VERIFY(!w.control("Frame1")->isVisible());
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
 
     // A cell's press selects its ball, as a click does.
     reader(w.cell(6, 6))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(w.s().selected);
+    QTRY_VERIFY(w.s().selected);
     QCOMPARE(w.s().srcX, 6);
 }
 
@@ -135,6 +165,180 @@ void AccessibilityTest::previewsAndScoresAreNamed() {
     w.move(5, 5, 5, 1);
     QCOMPARE(nameOf(w.control("Label1")), QStringLiteral("Текущие очки: 5"));
     QCOMPARE(nameOf(w.control("Image3(0)")), QStringLiteral("Следующий шар 1: красный шар"));
+}
+
+void AccessibilityTest::pressOpeningThePromptReturnsAtOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("start") << QStringLiteral("Image8");
+    QTest::newRow("mode switch") << QStringLiteral("Option2");
+}
+
+void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
+    QFETCH(QString, control);
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    w.move(5, 5, 5, 1);
+    QCOMPARE(w.s().score, 5);
+    if (control == QLatin1String("Option2")) {
+        w.click("Image10");
+    }
+    // A prompt that opens inside the press would wait there for a name: answer it, and note it.
+    bool insidePress = true;
+    bool promptInsidePress = false;
+    QTimer::singleShot(0, &w.form, [&] {
+        if (insidePress && w.form.prompt().isVisible()) {
+            promptInsidePress = true;
+            answerPrompt(w, QStringLiteral("inside"));
+        }
+    });
+    press(w.control(control));
+    insidePress = false;
+    QVERIFY(!promptInsidePress);
+    // The click follows from the event loop, and its prompt waits there.
+    bool promptAfterPress = false;
+    whilePromptWaits(w, [&] {
+        promptAfterPress = true;
+        answerPrompt(w, QStringLiteral("Игрок"));
+    });
+    QTRY_VERIFY(promptAfterPress);
+    QTRY_COMPARE(w.s().score, 0);
+    QCOMPARE(static_cast<int>(w.s().mode), control == QLatin1String("Option2") ? 1 : 0);
+}
+
+void AccessibilityTest::selectedBallIsReported() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    QVERIFY(stateOf(w.cell(5, 5)).selectable);
+    QVERIFY(!stateOf(w.cell(5, 5)).selected);
+
+    w.clickCell(5, 5);
+    QVERIFY(stateOf(w.cell(5, 5)).selected);
+    QCOMPARE(nameOf(w.cell(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар, выбран"));
+    // Another ball takes the selection, and the first says it lost it.
+    w.clickCell(6, 6);
+    QVERIFY(!stateOf(w.cell(5, 5)).selected);
+    QCOMPARE(nameOf(w.cell(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар"));
+    QVERIFY(stateOf(w.cell(6, 6)).selected);
+    // A committed move clears it, on the source and on the target.
+    w.clickCell(6, 6);
+    w.clickCell(6, 2);
+    w.finishTravel();
+    QVERIFY(!stateOf(w.cell(6, 6)).selected);
+    QVERIFY(!stateOf(w.cell(6, 2)).selected);
+    QCOMPARE(nameOf(w.cell(6, 2)), QStringLiteral("Строка 2, столбец 6: синий шар"));
+    // So does a reset: select, then start a new game (the score goes through the prompt).
+    w.clickCell(7, 7);
+    QVERIFY(stateOf(w.cell(7, 7)).selected);
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
+    w.click("Image8");
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            QVERIFY2(!stateOf(w.cell(x, y)).selected, qPrintable(nameOf(w.cell(x, y))));
+        }
+    }
+}
+
+void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("About") << QStringLiteral("Image7");
+    QTest::newRow("leaderboard") << QStringLiteral("Image6");
+    QTest::newRow("options") << QStringLiteral("Image10");
+    QTest::newRow("rolled up") << QStringLiteral("Image4");
+}
+
+void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
+    QFETCH(QString, opener);
+    const bool rolledUp = opener == QLatin1String("Image4");
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    QVERIFY(reachable(w.cell(5, 5)));
+    QVERIFY(reachable(w.cell(1, 1)));
+    w.click(opener);
+
+    for (const auto& [x, y] : {std::pair{1, 1}, {5, 5}, {9, 9}, {1, 9}}) {
+        QVERIFY2(!reachable(w.cell(x, y)), qPrintable(nameOf(w.cell(x, y))));
+        QVERIFY(stateOf(w.cell(x, y)).offscreen);
+    }
+    // A press on a covered ball does nothing, as a click there can't reach it.
+    w.cell(5, 5)->setFocus();
+    reader(w.cell(5, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.s().selected, 0);
+    // The title strip's hot spots stay; the displays go with the roll-up, not with a panel.
+    for (const char* spot : {"Image7", "Image10", "Image4", "Image5"}) {
+        QVERIFY2(reachable(w.control(spot)), spot);
+    }
+    for (const char* spot : {"Image6", "Image8"}) {
+        QCOMPARE(reachable(w.control(spot)), !rolledUp);
+    }
+    for (const char* display : {"Label1", "Label2", "Image3(0)"}) {
+        QVERIFY2(stateOf(w.control(display)).offscreen == rolledUp, display);
+    }
+    // Put back, the board is reachable again.
+    w.click(opener);
+    QVERIFY(reachable(w.cell(5, 5)));
+    QVERIFY(!stateOf(w.control("Label1")).offscreen);
+}
+
+void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    w.move(5, 5, 5, 1);
+    whilePromptWaits(w, [&] {
+        NamePrompt& prompt = w.form.prompt();
+        prompt.text1()->setText(QStringLiteral("Игрок"));
+        QVERIFY(reachable(prompt.command1()));
+        w.click("Image4");
+        QVERIFY(!reachable(prompt.command1()));
+        QVERIFY(stateOf(prompt.command1()).offscreen);
+        reader(prompt.command1())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        QVERIFY(prompt.isVisible());
+        // Let down again, "Ok" takes the name through its press.
+        w.click("Image4");
+        press(prompt.command1());
+        QTRY_VERIFY(prompt.isHidden());
+    });
+    w.click("Image8");
+    QCOMPARE(w.s().score, 0);
+}
+
+void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    QCOMPARE(nameOf(w.control("Frame1")), QStringLiteral("О программе"));
+    QCOMPARE(nameOf(w.control("Frame2")), QStringLiteral("Таблица лидеров"));
+    QCOMPARE(nameOf(w.control("Frame3")), QStringLiteral("Установки"));
+    w.move(5, 5, 5, 1);
+    whilePromptWaits(w, [&] {
+        QCOMPARE(nameOf(w.form.prompt().text1()), QStringLiteral("Введите ваше имя:"));
+        answerPrompt(w, QStringLiteral("Игрок"));
+    });
+    w.click("Image8");
+    // The table holds " 5" and "Игрок" padded to 20 characters; the names drop the blanks.
+    w.click("Image6");
+    QCOMPARE(nameOf(w.control("Label10(1)")), QStringLiteral("5"));
+    QCOMPARE(nameOf(w.control("Label9(1)")), QStringLiteral("1. Игрок"));
+    w.click("Image10");
+    QCOMPARE(nameOf(w.control("Option1")), QStringLiteral("Lines"));
+    QCOMPARE(reader(w.control("Option1"))->role(), QAccessible::RadioButton);
+    QVERIFY(stateOf(w.control("Option1")).checked);
+    QVERIFY(!stateOf(w.control("Option2")).checked);
 }
 
 int main(int argc, char** argv) {

@@ -56,9 +56,10 @@ void LayoutTest::window() {
     QVERIFY(w.start());
     QCOMPARE(w.form.size(), QSize(403, 504));
     QVERIFY(w.form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(w.form.testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(w.form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Marble Path"));
+    QCOMPARE(w.form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.timer1().interval(), 100);
     QVERIFY(!w.timer1().isActive());
     QCOMPARE(w.timer2().interval(), 150);
