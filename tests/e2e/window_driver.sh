@@ -60,9 +60,14 @@ find_window() {
 
 # The window's layout as the game has it, from the probe: a line "NAME LEFT TOP WIDTH HEIGHT" in
 # pixels from the window's top left corner for the window, each cell image, preview, hot spot and
-# panel (see screen_probe.cpp). No script keeps a copy of those numbers.
-layout_table=$("$probe" layout) || fail "the screen probe gave no layout"
+# panel (see screen_probe.cpp). No script keeps a copy of those numbers. Scripts that click by
+# place set `probe` before they source this file; the others need no layout.
+layout_table=
+if [ -n "${probe:-}" ]; then
+    layout_table=$("$probe" layout) || fail "the screen probe gave no layout"
+fi
 rect_of() { # NAME: its LEFT TOP WIDTH HEIGHT
+    [ -n "$layout_table" ] || fail "no layout: set probe before sourcing window_driver.sh"
     echo "$layout_table" | awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 }
         END { exit !found }' || fail "no $1 in the layout"
 }
