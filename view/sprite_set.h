@@ -4,11 +4,12 @@
 #include <QPixmap>
 #include <array>
 
+#include "ball_colours.h"
 #include "geometry.h"
 
 namespace marble {
 
-inline constexpr int kSpriteCount = 8;
+inline constexpr int kSpriteCount = kColourCount + 1;  // the empty cell, then each colour
 
 class SpriteSet {
   public:
