@@ -10,6 +10,8 @@
 namespace marble {
 
 inline constexpr int kNoPicture = -1;
+// Timer1's interval as the window is laid out; the first move sets the travel's own.
+inline constexpr int kTravelLayoutIntervalMs = 100;
 
 struct CellImage {
     int sprite = kNoPicture;
@@ -29,9 +31,9 @@ struct Pictures {
     std::array<std::string, kLeaderRanks + 1> label9{"",    "...", "...", "...", "...",
                                                      "...", "...", "...", "...", "..."};
     std::array<std::string, kLeaderRanks + 1> label10{};
-    // Timer1, the travel: enabled, and its interval in ms (the layout's 100 until the first move).
+    // Timer1, the travel: enabled, and its interval in ms (the layout's until the first move).
     bool travelTimer = false;
-    int travelInterval = 100;
+    int travelInterval = kTravelLayoutIntervalMs;
     // Timer2, the hop of the selected ball: enabled at design time.
     bool bounceTimer = true;
 };
