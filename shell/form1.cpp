@@ -17,6 +17,7 @@
 #include "game.h"
 #include "labels.h"
 #include "layout.h"
+#include "pictures.h"
 #include "quit.h"
 #include "startup_position.h"
 #include "twips.h"
@@ -83,11 +84,11 @@ void Form1::buildWindowControls() {
                           QStringLiteral(" Начать игру "), &Form1::Image8_Click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), layout::kLabel2,
-                        {kScoreBlue, scoreFont(14.25), right, false});
+    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(kLabel2LayoutCaption),
+                        layout::kLabel2, {kScoreBlue, scoreFont(14.25), right, false});
     label2_->setToolTip(QStringLiteral(" Максимально набранные очки "));
-    label1_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Label1"), layout::kLabel1,
-                        {kScoreBlue, scoreFont(15.75), right, false});
+    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(kLabel1LayoutCaption),
+                        layout::kLabel1, {kScoreBlue, scoreFont(15.75), right, false});
     label1_->setToolTip(QStringLiteral(" Текущие очки "));
 
     for (int slot = 0; slot < kPreviewSlots; ++slot) {

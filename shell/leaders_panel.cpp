@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
+#include "pictures.h"
 
 namespace marble {
 
@@ -20,7 +21,7 @@ constexpr int kFirstLineTop = 1200;
 LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
     : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
                         [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {
-    names_.fill(QStringLiteral("..."));
+    names_.fill(captionFromUtf8(kRankLayoutCaption));
 }
 
 void LeadersPanel::fill(double devicePixelRatio) {
