@@ -43,7 +43,7 @@ void LeadersPanel::fill(double devicePixelRatio) {
 }
 
 void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
-    if (rank < 1 || rank > 9) {
+    if (rank < 1 || rank > kLeaderRanks) {
         return;
     }
     names_[rank] = captionFromUtf8(name);
