@@ -2,11 +2,11 @@
 #include "leaders_panel.h"
 
 #include "asset_pixmap.h"
-#include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
 #include "pictures.h"
+#include "qt_palette.h"
 
 namespace marble {
 

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "colours.h"
 #include "fonts.h"
 #include "game.h"
 #include "labels.h"
 #include "layout.h"
 #include "panel.h"
+#include "qt_palette.h"
 
 namespace marble {
 

@@ -237,7 +237,7 @@ class AssetsLoadableTest : public QObject {
         for (const int scale : {1, 2}) {
             const QImage background = resource(QStringLiteral("background"), scale);
             QImage flat(background.size(), QImage::Format_RGB32);
-            flat.fill(marble::art::kPanelBlue);
+            flat.fill(marble::kPanelBlue);
             const QRect scaled(area.topLeft() * scale, area.size() * scale);
             QCOMPARE(differingPixels(background, flat, scaled, 0), 0);
         }
@@ -266,7 +266,7 @@ class AssetsLoadableTest : public QObject {
     }
 
     void ballColoursStandApart() {
-        const QColor ground = marble::art::kPanelBlue;
+        const QColor ground = marble::kPanelBlue;
         std::vector<QColor> bodies;
         for (int colour = 1; colour <= marble::kColourCount; ++colour) {
             bodies.push_back(ballBody(resource(ballName(colour), 1), 9.0));
