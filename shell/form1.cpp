@@ -124,7 +124,7 @@ void Form1::buildPanels() {
 
 NamePrompt& Form1::prompt() {
     if (frame4_ == nullptr) {
-        frame4_ = new NamePrompt(this, game_);
+        frame4_ = new NamePrompt(this);
     }
     return *frame4_;
 }
@@ -174,8 +174,8 @@ void Form1::setBounceTimer(bool enabled) {
     grid_->setBounceTimer(enabled);
 }
 
-void Form1::registration() {
-    prompt().registration();
+std::string Form1::registration() {
+    return prompt().registration();
 }
 
 void Form1::reportProblem(std::string_view message) {

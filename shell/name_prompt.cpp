@@ -5,7 +5,6 @@
 #include <QEventLoop>
 
 #include "fonts.h"
-#include "game.h"
 #include "labels.h"
 #include "layout.h"
 #include "panel.h"
@@ -21,8 +20,7 @@ constexpr layout::TwipsRect kCommand1{240, 1320, 3615, 495};
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* window, Game& game)
-    : QGroupBox(QStringLiteral("Регистрация"), window), game_(game) {
+NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регистрация"), window) {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(layout::kFrame4.pixels());
     paintPanelBlue(this);
@@ -57,7 +55,7 @@ NamePrompt::NamePrompt(QWidget* window, Game& game)
     hide();
 }
 
-void NamePrompt::registration() {
+std::string NamePrompt::registration() {
     show();
     raise();
     // Blocks until the next event instead of spinning; the test is the panel's own hidden flag,
@@ -65,6 +63,7 @@ void NamePrompt::registration() {
     while (!isHidden()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    return accepted_;
 }
 
 void NamePrompt::Command1_Click() {
@@ -72,7 +71,7 @@ void NamePrompt::Command1_Click() {
     if (text1_->text().isEmpty()) {
         return;
     }
-    game_.acceptName(text1_->text().toStdString());
+    accepted_ = text1_->text().toStdString();
     hide();
 }
 

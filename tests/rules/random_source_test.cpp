@@ -17,7 +17,7 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
     struct SeededGame {
         SeededRandom random{kSeed};
         MemoryLeaderboardStore store;
-        FakeView view{game};
+        FakeView view;
         Game game{random, view, store};
     } g;
     SeededRandom& random = g.random;
