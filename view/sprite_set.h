@@ -5,7 +5,6 @@
 #include <array>
 
 #include "ball_colours.h"
-#include "geometry.h"
 
 namespace marble {
 
