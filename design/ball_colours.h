@@ -3,7 +3,7 @@
 
 namespace marble {
 
-// Colours count 1..7; the sprites add the empty cell as picture 0.
+// Ball colours are 1..7; sprite 0, the empty cell, comes before them.
 inline constexpr int kColourCount = 7;
 
 }  // namespace marble
