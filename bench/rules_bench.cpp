@@ -14,7 +14,7 @@ namespace {
 struct BenchGame {
     SeededRandom random{2026};
     MemoryLeaderboardStore store;
-    FakeView view{game};
+    FakeView view;
     Game game{random, view, store};
 
     BenchGame() {

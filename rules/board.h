@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ball_colours.h"
 #include "geometry.h"
 
 namespace marble {
@@ -13,10 +14,10 @@ using CellCode = std::int16_t;
 inline constexpr CellCode kEmpty = 0;
 inline constexpr CellCode kSourceMark = 1;
 inline constexpr CellCode kTargetMark = 255;
-inline constexpr CellCode kFirstBall = 111;
-inline constexpr CellCode kLastBall = 117;
 inline constexpr CellCode kBallBase = 110;  // ball code minus this is its colour, 1..7
-inline constexpr int kFieldSize = 9;        // the field is 1..9 x 1..9
+inline constexpr CellCode kFirstBall = kBallBase + 1;
+inline constexpr CellCode kLastBall = kBallBase + kColourCount;
+inline constexpr int kFieldSize = 9;  // the field is 1..9 x 1..9
 inline constexpr int kCellCount = kFieldSize * kFieldSize;
 inline constexpr int kPreviewSlots = 3;  // balls per spawn, and preview images
 

@@ -13,8 +13,8 @@ Game::Game(RandomSource& random, GameView& view, LeaderboardStore& store)
 }
 
 std::int16_t Game::randomColour() {
-    const int whole = static_cast<int>(std::floor(random_.next() * 7));
-    return static_cast<std::int16_t>(kFirstBall + std::clamp(whole, 0, 6));
+    const int whole = static_cast<int>(std::floor(random_.next() * kColourCount));
+    return static_cast<std::int16_t>(kFirstBall + std::clamp(whole, 0, kColourCount - 1));
 }
 
 std::int16_t Game::randomCoordinate() {

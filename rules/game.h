@@ -85,8 +85,6 @@ class Game {
     void Option2_Click();
     // The start button's game over and table reload; hiding the panels is the window's part.
     void restartAndReload();
-    // The name prompt's accepted name, which the next recording writes.
-    void acceptName(std::string name);
 
     // The recording of the score into the table, through the store.
     void recordScore();

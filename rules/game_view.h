@@ -1,6 +1,7 @@
 // Everything the game shows on the screen passes through this interface.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace marble {
@@ -28,9 +29,9 @@ class GameView {
     virtual void setTravelTimer(bool enabled, int intervalMs) = 0;
     // Timer2, the bounce of the selected ball.
     virtual void setBounceTimer(bool enabled) = 0;
-    // Shows the name prompt and returns once a name has been accepted (Game::acceptName). Other
-    // events, this game's handlers included, may run meanwhile.
-    virtual void registration() = 0;
+    // Shows the name prompt and returns the name it accepted, UTF-8 as typed. Other events, this
+    // game's handlers included, may run meanwhile.
+    virtual std::string registration() = 0;
     // One line about a problem with the record file; the game carries on.
     virtual void reportProblem(std::string_view message) = 0;
 };

@@ -29,8 +29,4 @@ void Game::recordScore() {
     reportProblem(store_.record(s_.score, s_.playerName));
 }
 
-void Game::acceptName(std::string name) {
-    s_.playerName = std::move(name);
-}
-
 }  // namespace marble

@@ -76,8 +76,8 @@ void Game::pro() {
 
 void Game::gameover() {
     if (s_.score > 0) {
-        // Other handlers run while the prompt waits; the score and name are read after it.
-        view_.registration();
+        // Other handlers run while the prompt waits; the score is read after it.
+        s_.playerName = view_.registration();
         recordScore();
     }
 

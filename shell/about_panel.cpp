@@ -3,10 +3,10 @@
 #include "about_panel.h"
 
 #include "asset_pixmap.h"
-#include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
+#include "qt_palette.h"
 
 namespace marble {
 

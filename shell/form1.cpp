@@ -13,11 +13,12 @@
 #include "accessible_controls.h"
 #include "asset_pixmap.h"
 #include "band_painter.h"
-#include "colours.h"
 #include "fonts.h"
 #include "game.h"
 #include "labels.h"
 #include "layout.h"
+#include "pictures.h"
+#include "qt_palette.h"
 #include "quit.h"
 #include "startup_position.h"
 #include "twips.h"
@@ -88,11 +89,11 @@ void Form1::buildWindowControls() {
                           QStringLiteral(" Начать игру "), &Form1::Image8_Click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), layout::kLabel2,
-                        {kScoreBlue, scoreFont(14.25), right, false});
+    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(kLabel2LayoutCaption),
+                        layout::kLabel2, {kScoreBlue, scoreFont(14.25), right, false});
     label2_->setToolTip(QStringLiteral(" Максимально набранные очки "));
-    label1_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Label1"), layout::kLabel1,
-                        {kScoreBlue, scoreFont(15.75), right, false});
+    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(kLabel1LayoutCaption),
+                        layout::kLabel1, {kScoreBlue, scoreFont(15.75), right, false});
     label1_->setToolTip(QStringLiteral(" Текущие очки "));
 
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
@@ -133,7 +134,7 @@ void Form1::buildPanels() {
 
 NamePrompt& Form1::prompt() {
     if (frame4_ == nullptr) {
-        frame4_ = new NamePrompt(this, game_);
+        frame4_ = new NamePrompt(this);
     }
     return *frame4_;
 }
@@ -185,8 +186,8 @@ void Form1::setBounceTimer(bool enabled) {
     grid_->setBounceTimer(enabled);
 }
 
-void Form1::registration() {
-    prompt().registration();
+std::string Form1::registration() {
+    return prompt().registration();
 }
 
 void Form1::reportProblem(std::string_view message) {

@@ -47,7 +47,7 @@ class Form1 final : public QWidget, public GameView {
     void setLeaderCaptions(int rank, std::string_view name, std::string_view score) override;
     void setTravelTimer(bool enabled, int intervalMs) override;
     void setBounceTimer(bool enabled) override;
-    void registration() override;
+    std::string registration() override;
     void reportProblem(std::string_view message) override;
 
     // The window commands, the hot spots over the painted buttons.

@@ -2,10 +2,11 @@
 #include "leaders_panel.h"
 
 #include "asset_pixmap.h"
-#include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
+#include "pictures.h"
+#include "qt_palette.h"
 
 namespace marble {
 
@@ -20,7 +21,7 @@ constexpr int kFirstLineTop = 1200;
 LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
     : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
                         [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {
-    names_.fill(QStringLiteral("..."));
+    names_.fill(captionFromUtf8(kRankLayoutCaption));
 }
 
 void LeadersPanel::fill(double devicePixelRatio) {
@@ -42,7 +43,7 @@ void LeadersPanel::fill(double devicePixelRatio) {
 }
 
 void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
-    if (rank < 1 || rank > 9) {
+    if (rank < 1 || rank > kLeaderRanks) {
         return;
     }
     names_[rank] = captionFromUtf8(name);

@@ -4,12 +4,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "colours.h"
 #include "fonts.h"
-#include "game.h"
 #include "labels.h"
 #include "layout.h"
 #include "panel.h"
+#include "qt_palette.h"
 
 namespace marble {
 
@@ -21,8 +20,7 @@ constexpr layout::TwipsRect kCommand1{240, 1320, 3615, 495};
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* window, Game& game)
-    : QGroupBox(QStringLiteral("Регистрация"), window), game_(game) {
+NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регистрация"), window) {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(layout::kFrame4.pixels());
     paintPanelBlue(this);
@@ -59,7 +57,7 @@ NamePrompt::NamePrompt(QWidget* window, Game& game)
     hide();
 }
 
-void NamePrompt::registration() {
+std::string NamePrompt::registration() {
     show();
     raise();
     // Blocks until the next event instead of spinning; the test is the panel's own hidden flag,
@@ -67,6 +65,7 @@ void NamePrompt::registration() {
     while (!isHidden()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    return accepted_;
 }
 
 void NamePrompt::Command1_Click() {
@@ -74,7 +73,7 @@ void NamePrompt::Command1_Click() {
     if (text1_->text().isEmpty()) {
         return;
     }
-    game_.acceptName(text1_->text().toStdString());
+    accepted_ = text1_->text().toStdString();
     hide();
 }
 

@@ -5,30 +5,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 namespace marble {
-
-class Game;
 
 class NamePrompt final : public QGroupBox {
     Q_OBJECT
 
   public:
-    // An accepted name goes into `game`'s playerName.
-    NamePrompt(QWidget* window, Game& game);
+    explicit NamePrompt(QWidget* window);
 
-    // Shows the panel and returns once "Ok" has accepted a name. Every handler of the window runs
-    // meanwhile; one that ends the game again waits here a second time, inside the first wait,
-    // and one accepted name ends both.
-    void registration();
-    // Command1_Click: the "Ok" button; accepts a non-empty name into the game and hides the panel.
+    // Shows the panel and returns the name that "Ok" accepted, UTF-8. Every handler of the window
+    // runs meanwhile; one that ends the game again waits here a second time, inside the first
+    // wait, and one accepted name ends both, which both return.
+    std::string registration();
+    // Command1_Click: the "Ok" button; accepts a non-empty name and hides the panel.
     void Command1_Click();
 
     QLineEdit* text1() const { return text1_; }
     QPushButton* command1() const { return command1_; }
 
   private:
-    Game& game_;
+    std::string accepted_;  // the name of the last "Ok", which every wait that it ends returns
     QLabel* label14_;
     QLineEdit* text1_;
     QPushButton* command1_;

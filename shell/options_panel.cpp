@@ -2,10 +2,10 @@
 #include "options_panel.h"
 
 #include "asset_pixmap.h"
-#include "colours.h"
 #include "fonts.h"
 #include "labels.h"
 #include "picture_control.h"
+#include "qt_palette.h"
 
 namespace marble {
 

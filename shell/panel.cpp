@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <utility>
 
-#include "colours.h"
+#include "qt_palette.h"
 
 namespace marble {
 

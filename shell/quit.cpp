@@ -8,6 +8,7 @@ namespace marble {
 
 void quitAtOnce() {
     std::fflush(nullptr);
+    // Not std::exit: that runs static destructors under a live QApplication, window and prompt.
     std::_Exit(EXIT_SUCCESS);
 }
 

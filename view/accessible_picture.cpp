@@ -6,11 +6,12 @@
 
 #include "assistive_press.h"
 #include "picture_control.h"
+#include "sprite_set.h"
 
 namespace marble {
 
 QString ballName(int sprite) {
-    static const std::array<const char*, 8> names = {
+    static const std::array<const char*, kSpriteCount> names = {
         "пусто",      "красный шар", "синий шар",      "зелёный шар",
         "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
     };

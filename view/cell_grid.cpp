@@ -3,6 +3,7 @@
 
 #include "board.h"
 #include "game.h"
+#include "pictures.h"
 
 namespace marble {
 

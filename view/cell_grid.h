@@ -13,8 +13,7 @@ namespace marble {
 
 class Game;
 
-inline constexpr int kTravelLayoutIntervalMs = 100;  // Timer1 before the game sets its own
-inline constexpr int kBounceLayoutIntervalMs = 150;  // Timer2
+inline constexpr int kBounceLayoutIntervalMs = 150;  // Timer2, as the window is laid out
 
 class CellGrid final : public QObject {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <array>
 
-#include "geometry.h"
+#include "ball_colours.h"
 
 namespace marble {
 
-inline constexpr int kSpriteCount = 8;
+inline constexpr int kSpriteCount = kColourCount + 1;  // the empty cell, then each colour
 
 class SpriteSet {
   public:

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "asset_pixmap.h"
+#include "ball_colours.h"
 #include "catalogue.h"
 #include "geometry.h"
 #include "palette.h"
@@ -236,7 +237,7 @@ class AssetsLoadableTest : public QObject {
         for (const int scale : {1, 2}) {
             const QImage background = resource(QStringLiteral("background"), scale);
             QImage flat(background.size(), QImage::Format_RGB32);
-            flat.fill(marble::art::kPanelBlue);
+            flat.fill(marble::kPanelBlue);
             const QRect scaled(area.topLeft() * scale, area.size() * scale);
             QCOMPARE(differingPixels(background, flat, scaled, 0), 0);
         }
@@ -247,7 +248,7 @@ class AssetsLoadableTest : public QObject {
         for (const int scale : {1, 2}) {
             const QImage ground = resource(ballName(0), scale);
             const QRect inner(QPoint(2, 2) * scale, QPoint(39, 39) * scale - QPoint(1, 1));
-            for (int colour = 1; colour <= 7; ++colour) {
+            for (int colour = 1; colour <= marble::kColourCount; ++colour) {
                 const QImage ball = resource(ballName(colour), scale);
                 int seams = 0;
                 for (int y = 0; y < ball.height(); ++y) {
@@ -265,9 +266,9 @@ class AssetsLoadableTest : public QObject {
     }
 
     void ballColoursStandApart() {
-        const QColor ground = marble::art::kPanelBlue;
+        const QColor ground = marble::kPanelBlue;
         std::vector<QColor> bodies;
-        for (int colour = 1; colour <= 7; ++colour) {
+        for (int colour = 1; colour <= marble::kColourCount; ++colour) {
             bodies.push_back(ballBody(resource(ballName(colour), 1), 9.0));
             QVERIFY2(colourDistance(bodies.back(), ground) > 80, qPrintable(ballName(colour)));
         }

@@ -28,7 +28,7 @@ struct GameOnFile {
     std::filesystem::path recordFile = folder.path() / kRecordFileName;
     ScriptedRandom random;
     FileLeaderboardStore store{recordFile};
-    FakeView view{game};
+    FakeView view;
     Game game{random, view, store};
 
     GameOnFile() { view.text1 = "Tester"; }

@@ -68,7 +68,7 @@ class WaitingView final : public GameView {
     void setLeaderCaptions(int, std::string_view, std::string_view) override {}
     void setTravelTimer(bool, int) override {}
     void setBounceTimer(bool) override {}
-    void registration() override;
+    std::string registration() override;
     void reportProblem(std::string_view message) override {
         problems += std::string(message) + "\n";
     }
@@ -114,16 +114,17 @@ class PromptGame {
         digest_ = fnv1a(digest_, stateJson(game_));
     }
 
-    // The prompt is open: a few events happen, then a name is accepted.
-    void waitAtPrompt() {
+    // The prompt is open: a few events happen, then a name is accepted and returned.
+    std::string waitAtPrompt() {
         ++depth_;
         ++prompts_;
         const int events = dice_.below(6);
         for (int i = 0; i < events; ++i) {
             act(depth_);
         }
-        game_.acceptName(kNames[dice_.below(4)]);
+        std::string name = kNames[dice_.below(4)];
         --depth_;
+        return name;
     }
 
     int prompts() const { return prompts_; }
@@ -140,8 +141,8 @@ class PromptGame {
     int prompts_ = 0;
 };
 
-void WaitingView::registration() {
-    game_.waitAtPrompt();
+std::string WaitingView::registration() {
+    return game_.waitAtPrompt();
 }
 
 std::string readAll(const fs::path& file) {

@@ -17,14 +17,14 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
     struct SeededGame {
         SeededRandom random{kSeed};
         MemoryLeaderboardStore store;
-        FakeView view{game};
+        FakeView view;
         Game game{random, view, store};
     } g;
     SeededRandom& random = g.random;
     Game& game = g.game;
     double sum = 0;
     int upperHalf = 0;
-    std::array<int, 8> colours{};
+    std::array<int, kColourCount + 1> colours{};
     std::array<int, kFieldSize + 1> coordinates{};
     for (int i = 0; i < kDraws; ++i) {
         const double r = SeededRandom(kSeed + static_cast<std::uint64_t>(i)).next();
@@ -34,7 +34,7 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
         sum += own;
         upperHalf += own >= 0.5 ? 1 : 0;
         const int colour = game.randomColour() - kBallBase;
-        ASSERT_TRUE(colour >= 1 && colour <= 7) << colour;
+        ASSERT_TRUE(colour >= 1 && colour <= kColourCount) << colour;
         ++colours[colour];
         const int c = game.randomCoordinate();
         ASSERT_TRUE(c >= 1 && c <= kFieldSize) << c;
@@ -44,8 +44,8 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
     EXPECT_NEAR(upperHalf, kDraws / 2, 300);
     // Each of seven colours comes up about 1429 times in 10 000 draws, each of nine rows about
     // 1111.
-    for (int k = 1; k <= 7; ++k)
-        EXPECT_NEAR(colours[k], kDraws / 7, 200) << "colour " << k;
+    for (int k = 1; k <= kColourCount; ++k)
+        EXPECT_NEAR(colours[k], kDraws / kColourCount, 200) << "colour " << k;
     for (int c = 1; c <= kFieldSize; ++c)
         EXPECT_NEAR(coordinates[c], kDraws / kFieldSize, 200) << "coordinate " << c;
 }

@@ -15,7 +15,7 @@ namespace marble::testing {
 struct TestGame {
     ScriptedRandom random;
     MemoryLeaderboardStore store;
-    FakeView view{game};
+    FakeView view;
     Game game{random, view, store};
 
     TestGame() {

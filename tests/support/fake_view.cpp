@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include "board.h"
+
 namespace marble {
 
 void FakeView::showCellSprite(int index, int sprite) {
@@ -29,7 +31,7 @@ void FakeView::setTravelTimer(bool enabled, int) {
     }
 }
 
-void FakeView::registration() {
+std::string FakeView::registration() {
     ++prompts;
     if (promptOpened) {
         promptOpened();
@@ -37,7 +39,7 @@ void FakeView::registration() {
     if (text1.empty()) {
         throw EmptyNameAtPrompt();
     }
-    game_.acceptName(text1);
+    return text1;
 }
 
 void FakeView::reportProblem(std::string_view message) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "game_view.h"
 
 namespace marble {
@@ -19,9 +18,6 @@ struct EmptyNameAtPrompt : std::runtime_error {
 
 class FakeView final : public GameView {
   public:
-    // The prompt accepts its names into `game`, which may be constructed after the view.
-    explicit FakeView(Game& game) : game_(game) {}
-
     struct Paint {
         int index;
         int sprite;
@@ -50,11 +46,8 @@ class FakeView final : public GameView {
     void setLeaderCaptions(int, std::string_view, std::string_view) override {}
     void setTravelTimer(bool enabled, int) override;
     void setBounceTimer(bool) override {}
-    void registration() override;
+    std::string registration() override;
     void reportProblem(std::string_view message) override;
-
-  private:
-    Game& game_;
 };
 
 }  // namespace marble

@@ -28,10 +28,10 @@ class ScriptedRandom final : public RandomSource {
 
 // The draw that makes randomCoordinate() give c (1..9), and randomColour() give colour k (1..7).
 constexpr double coordinateDraw(int c) {
-    return (c - 0.5) / 9.0;
+    return (c - 0.5) / kFieldSize;
 }
 constexpr double colourDraw(int k) {
-    return (k - 0.5) / 7.0;
+    return (k - 0.5) / kColourCount;
 }
 
 // Queues the draws of a spawn that lands its balls on `cells`, each on its first candidate.

@@ -169,6 +169,8 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
     QCOMPARE(w.cellsShowing(7), QString());
     QCOMPARE(w.cellsShowing(6), QStringLiteral("(3,7) (4,7) (6,7)"));
     QCOMPARE(w.s().mode, Mode::Block);
+    // The one "Ok" answered both waits: the outer one returned the same name, not a blank.
+    QCOMPARE(w.s().playerName, std::string("Игрок"));
 }
 
 void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {

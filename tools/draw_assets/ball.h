@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSize>
 
+#include "ball_colours.h"
 #include "geometry.h"
 
 class QPainter;
@@ -14,7 +15,6 @@ namespace marble::art {
 // One board cell; neighbours are placed 41 pixels apart, so columns 41..42 lie under the next
 // cell to the right.
 inline constexpr QSize kCellSize{kSpriteWidth, kSpriteHeight};
-inline constexpr int kBallColours = 7;
 
 struct BallColours {
     QColor light;            // where the light falls

@@ -14,7 +14,7 @@ namespace marble::art {
 std::vector<Picture> allPictures() {
     std::vector<Picture> pictures;
     pictures.push_back({QStringLiteral("background"), kBackgroundSize, paintBackground});
-    for (int colour = 0; colour <= kBallColours; ++colour) {
+    for (int colour = 0; colour <= kColourCount; ++colour) {
         pictures.push_back({QStringLiteral("sprite_%1").arg(colour), kCellSize,
                             [colour](QPainter& painter) { paintCellSprite(painter, colour); }});
     }

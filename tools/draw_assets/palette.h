@@ -1,19 +1,11 @@
-// The colours every picture of the game shares, from the palette the window uses too.
+// Colour mixing for the pictures; the colours they share with the window are in qt_palette.h.
 #pragma once
 
 #include <QColor>
 
-#include "design_palette.h"
+#include "qt_palette.h"
 
 namespace marble::art {
-
-inline QColor toQColor(palette::Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-// The flat areas: board, boxes, panels and the ground of every sprite and title picture.
-inline const QColor kPanelBlue = toQColor(palette::kPanelBlue);
-inline const QColor kTextGrey = toQColor(palette::kTextGrey);
 
 // Mixes a towards b; t = 0 gives a, t = 1 gives b.
 inline QColor mix(const QColor& a, const QColor& b, double t) {

@@ -69,7 +69,7 @@ struct WatchedGame {
     SeededRandom random;
     PlayWatch watch{random};
     MemoryLeaderboardStore store;
-    FakeView view{game};
+    FakeView view;
     Game game{watch, view, store};
 };
 

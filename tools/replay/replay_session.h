@@ -34,7 +34,7 @@ class ReplaySession {
   private:
     ScriptedRandom random_;
     FileLeaderboardStore store_;
-    FakeView view_{game_};
+    FakeView view_;
     Game game_{random_, view_, store_};
 };
 

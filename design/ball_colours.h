@@ -1,0 +1,9 @@
+// How many ball colours there are: the rules draw them, the sprites and the artwork show them.
+#pragma once
+
+namespace marble {
+
+// Ball colours are 1..7; sprite 0, the empty cell, comes before them.
+inline constexpr int kColourCount = 7;
+
+}  // namespace marble
