@@ -23,6 +23,7 @@
 #include "board.h"
 #include "geometry.h"
 #include "layout.h"
+#include "sprite_set.h"
 #include "twips.h"
 
 namespace {
@@ -61,9 +62,9 @@ std::vector<SpriteSpot> spriteSpots(bool cells) {
     return spots;
 }
 
-std::array<QImage, 8> loadSprites() {
-    std::array<QImage, 8> sprites;
-    for (int i = 0; i < 8; ++i) {
+std::array<QImage, kSpriteCount> loadSprites() {
+    std::array<QImage, kSpriteCount> sprites;
+    for (int i = 0; i < kSpriteCount; ++i) {
         const QString file = QDir(QStringLiteral(MARBLE_ASSETS_DIR))
                                  .filePath(QStringLiteral("sprite_%1.png").arg(i));
         sprites[i] = QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -89,7 +90,7 @@ struct Verdict {
 };
 
 Verdict judge(const QImage& capture, const QImage& reference, const std::vector<SpriteSpot>& spots,
-              bool cells, const std::array<QImage, 8>& sprites) {
+              bool cells, const std::array<QImage, kSpriteCount>& sprites) {
     Verdict verdict;
     if (capture.size() != kWindow || reference.size() != capture.size()) {
         verdict.report = QStringLiteral("the capture is %1x%2, the reference %3x%4")
@@ -106,7 +107,7 @@ Verdict judge(const QImage& capture, const QImage& reference, const std::vector<
     QStringList faults;
     for (const SpriteSpot& spot : spots) {
         std::optional<int> shown;
-        for (int s = spot.onBoard ? 0 : 1; s < 8 && !shown; ++s) {
+        for (int s = spot.onBoard ? 0 : 1; s < kSpriteCount && !shown; ++s) {
             if (showsSprite(capture, spot.rect, sprites[s])) {
                 shown = s;
             }
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     const QString name = args[0];
     const QString referenceFile = args[1];
     const std::vector<SpriteSpot> spots = spriteSpots(cells);
-    const std::array<QImage, 8> sprites = loadSprites();
+    const std::array<QImage, kSpriteCount> sprites = loadSprites();
 
     QImage capture = grabbing ? grab(args[3].toInt(), args[4].toInt())
                               : QImage(args[2]).convertToFormat(QImage::Format_RGB32);
