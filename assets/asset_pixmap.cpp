@@ -1,6 +1,6 @@
 // The one rule for the "@2x" twin: the raw picture or the twin PNG; a plain QPixmap load never
 // takes the twin by itself.
-#include "asset_pixmap.h"
+#include "assets/asset_pixmap.h"
 
 #include <QImageReader>
 #include <QResource>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "raw_picture.h"
+#include "assets/raw_picture.h"
 
 namespace marble {
 

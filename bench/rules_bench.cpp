@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
-#include "board_text.h"
-#include "fake_view.h"
-#include "game.h"
-#include "random_source.h"
+#include "rules/game.h"
+#include "rules/random_source.h"
+#include "tests/support/board_text.h"
+#include "tests/support/fake_view.h"
 
 namespace marble {
 namespace {

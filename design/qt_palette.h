@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "design_palette.h"
+#include "design/design_palette.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // Code page 1251 both ways through one 128-entry table, and a strict UTF-8 codec.
-#include "cp1251.h"
+#include "leaders/cp1251.h"
 
 #include <array>
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "leader_record.h"
-#include "record_codec.h"
+#include "leaders/leader_record.h"
+#include "leaders/record_codec.h"
 
 namespace marble {
 

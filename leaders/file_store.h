@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "leader_record.h"
-#include "leaderboard_store.h"
-#include "load_and_record.h"
-#include "record_file_name.h"
+#include "leaders/leader_record.h"
+#include "leaders/leaderboard_store.h"
+#include "leaders/load_and_record.h"
+#include "leaders/record_file_name.h"
 
 namespace marble {
 

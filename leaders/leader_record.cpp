@@ -1,10 +1,10 @@
 // Storing a text into a 20-character field, and a field's text as a caption shows it.
-#include "leader_record.h"
+#include "leaders/leader_record.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "cp1251.h"
+#include "leaders/cp1251.h"
 
 namespace marble {
 

@@ -1,7 +1,7 @@
 // The in-memory store: the table operations without any file.
-#include "leaderboard_store.h"
+#include "leaders/leaderboard_store.h"
 
-#include "table_operations.h"
+#include "leaders/table_operations.h"
 
 namespace marble {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "leader_record.h"
+#include "leaders/leader_record.h"
 
 namespace marble {
 

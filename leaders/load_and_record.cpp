@@ -1,8 +1,8 @@
 // The table load and the recording of a score: the table, the transfer record and one file write.
-#include "load_and_record.h"
+#include "leaders/load_and_record.h"
 
-#include "score_text.h"
-#include "table_operations.h"
+#include "leaders/score_text.h"
+#include "leaders/table_operations.h"
 
 namespace marble {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "file_bytes.h"
-#include "leader_record.h"
-#include "table_operations.h"
+#include "leaders/file_bytes.h"
+#include "leaders/leader_record.h"
+#include "leaders/table_operations.h"
 
 namespace marble {
 

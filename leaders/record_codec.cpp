@@ -1,7 +1,7 @@
 // A record's bytes through code page 1251, field by field.
-#include "record_codec.h"
+#include "leaders/record_codec.h"
 
-#include "cp1251.h"
+#include "leaders/cp1251.h"
 
 namespace marble {
 

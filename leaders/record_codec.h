@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "leader_record.h"
+#include "leaders/leader_record.h"
 
 namespace marble {
 

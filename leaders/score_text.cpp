@@ -1,6 +1,6 @@
 // Reading a score text as a number, the table and file forms of a value, and the best-score
 // rounding.
-#include "score_text.h"
+#include "leaders/score_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,10 +1,10 @@
 // Ranking and inserting a score, and the best score of a table.
-#include "table_operations.h"
+#include "leaders/table_operations.h"
 
 #include <algorithm>
 
-#include "cp1251.h"
-#include "score_text.h"
+#include "leaders/cp1251.h"
+#include "leaders/score_text.h"
 
 namespace marble {
 

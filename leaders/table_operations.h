@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "leader_record.h"
+#include "leaders/leader_record.h"
 
 namespace marble {
 

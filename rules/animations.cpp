@@ -1,5 +1,5 @@
 // The travel of a moved ball cell by cell, and the hop of the selected ball.
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "ball_colours.h"
-#include "geometry.h"
+#include "design/ball_colours.h"
+#include "design/geometry.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // A click on a cell: select a ball, or send the selected ball to an empty cell.
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The game's construction, its random draws, and the small drawing operations it shares.
-#include "game.h"
+#include "rules/game.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "game_state.h"
-#include "game_view.h"
-#include "leaderboard_store.h"
-#include "line_search.h"
-#include "path_search.h"
-#include "pictures.h"
-#include "random_source.h"
-#include "square_search.h"
-#include "travel.h"
+#include "leaders/leaderboard_store.h"
+#include "rules/game_state.h"
+#include "rules/game_view.h"
+#include "rules/line_search.h"
+#include "rules/path_search.h"
+#include "rules/pictures.h"
+#include "rules/random_source.h"
+#include "rules/square_search.h"
+#include "rules/travel.h"
 
 namespace marble {
 

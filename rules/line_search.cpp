@@ -1,5 +1,5 @@
 // The six line scans and the run rule: a run of five or more is found where its colour ends.
-#include "line_search.h"
+#include "rules/line_search.h"
 
 namespace marble {
 

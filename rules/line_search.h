@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "board.h"
+#include "rules/board.h"
 
 namespace marble {
 

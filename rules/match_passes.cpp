@@ -1,7 +1,7 @@
 // The game's side of the two match passes: score what the search found, empty its cells.
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

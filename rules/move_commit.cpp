@@ -1,7 +1,7 @@
 // A move request: the path search's answer, and the commit of the move on the board.
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

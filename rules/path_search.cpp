@@ -1,5 +1,5 @@
 // The wave search over a distance grid of its own, and the trace back from the target.
-#include "path_search.h"
+#include "rules/path_search.h"
 
 #include <algorithm>
 #include <cstdint>

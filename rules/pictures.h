@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
-#include "leader_record.h"
+#include "leaders/leader_record.h"
+#include "rules/board.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The clock-seeded generator.
-#include "random_source.h"
+#include "rules/random_source.h"
 
 #include <chrono>
 

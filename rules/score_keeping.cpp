@@ -1,7 +1,7 @@
 // The game's side of the leaderboard: the table load with its captions, and the recording.
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

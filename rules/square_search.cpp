@@ -1,5 +1,5 @@
 // The square scan: a square is found at its top-left corner; the board is left alone.
-#include "square_search.h"
+#include "rules/square_search.h"
 
 namespace marble {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "board.h"
+#include "rules/board.h"
 
 namespace marble {
 

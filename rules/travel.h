@@ -1,7 +1,7 @@
 // A moving ball's trip along its path: its own copy, so nothing changed under it alters the trip.
 #pragma once
 
-#include "path_search.h"
+#include "rules/path_search.h"
 
 namespace marble {
 

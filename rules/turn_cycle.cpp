@@ -1,7 +1,7 @@
 // Starting a game, the turn step after every move, the board-full check and the game over.
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

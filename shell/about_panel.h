@@ -1,7 +1,7 @@
 // Frame1, the About panel: the title picture and four lines of our own.
 #pragma once
 
-#include "panel.h"
+#include "shell/panel.h"
 
 namespace marble {
 

@@ -1,10 +1,10 @@
 // Accessible names of the previews and the score labels, kept up with what they show.
-#include "accessibility.h"
+#include "shell/accessibility.h"
 
 #include <QLabel>
 
-#include "accessible_picture.h"
-#include "picture_control.h"
+#include "view/accessible_picture.h"
+#include "view/picture_control.h"
 
 namespace marble {
 

@@ -1,12 +1,12 @@
 // The labels' and option buttons' accessible faces.
-#include "accessible_controls.h"
+#include "shell/accessible_controls.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "assistive_press.h"
+#include "view/assistive_press.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // Form1's construction, in stacking order, and the GameView calls that the game draws through.
-#include "form1.h"
+#include "shell/form1.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,21 +8,21 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "about_panel.h"
-#include "accessibility.h"
-#include "accessible_controls.h"
-#include "asset_pixmap.h"
-#include "band_painter.h"
-#include "fonts.h"
-#include "game.h"
-#include "labels.h"
-#include "layout.h"
-#include "pictures.h"
-#include "qt_palette.h"
-#include "quit.h"
-#include "startup_position.h"
-#include "twips.h"
-#include "x11_window.h"
+#include "assets/asset_pixmap.h"
+#include "design/qt_palette.h"
+#include "rules/game.h"
+#include "rules/pictures.h"
+#include "shell/about_panel.h"
+#include "shell/accessibility.h"
+#include "shell/accessible_controls.h"
+#include "shell/fonts.h"
+#include "shell/labels.h"
+#include "shell/layout.h"
+#include "shell/quit.h"
+#include "shell/startup_position.h"
+#include "shell/x11_window.h"
+#include "view/band_painter.h"
+#include "view/twips.h"
 
 namespace marble {
 

@@ -9,18 +9,18 @@
 #include <functional>
 #include <memory>
 
-#include "cell_grid.h"
-#include "game.h"
-#include "game_view.h"
-#include "leaderboard_store.h"
-#include "leaders_panel.h"
-#include "name_prompt.h"
-#include "options_panel.h"
-#include "panel.h"
-#include "picture_control.h"
-#include "random_source.h"
-#include "sprite_set.h"
-#include "window_state.h"
+#include "leaders/leaderboard_store.h"
+#include "rules/game.h"
+#include "rules/game_view.h"
+#include "rules/random_source.h"
+#include "shell/leaders_panel.h"
+#include "shell/name_prompt.h"
+#include "shell/options_panel.h"
+#include "shell/panel.h"
+#include "shell/window_state.h"
+#include "view/cell_grid.h"
+#include "view/picture_control.h"
+#include "view/sprite_set.h"
 
 namespace marble {
 

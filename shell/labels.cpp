@@ -1,5 +1,5 @@
 // The label builder.
-#include "labels.h"
+#include "shell/labels.h"
 
 namespace marble {
 

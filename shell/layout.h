@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-#include "board.h"
-#include "twips.h"
+#include "rules/board.h"
+#include "view/twips.h"
 
 namespace marble::layout {
 

@@ -1,12 +1,12 @@
 // The leaderboard panel's contents and its captions.
-#include "leaders_panel.h"
+#include "shell/leaders_panel.h"
 
-#include "asset_pixmap.h"
-#include "fonts.h"
-#include "labels.h"
-#include "picture_control.h"
-#include "pictures.h"
-#include "qt_palette.h"
+#include "assets/asset_pixmap.h"
+#include "design/qt_palette.h"
+#include "rules/pictures.h"
+#include "shell/fonts.h"
+#include "shell/labels.h"
+#include "view/picture_control.h"
 
 namespace marble {
 

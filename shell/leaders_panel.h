@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "leader_record.h"
-#include "panel.h"
+#include "leaders/leader_record.h"
+#include "shell/panel.h"
 
 namespace marble {
 

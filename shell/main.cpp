@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <csignal>
 
-#include "file_store.h"
-#include "form1.h"
-#include "random_source.h"
-#include "record_file_name.h"
+#include "leaders/file_store.h"
+#include "leaders/record_file_name.h"
+#include "rules/random_source.h"
+#include "shell/form1.h"
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write past it must fail (EFBIG) and be undone, not end the game.

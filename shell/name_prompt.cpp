@@ -1,14 +1,14 @@
 // The name prompt's controls, its wait and its "Ok".
-#include "name_prompt.h"
+#include "shell/name_prompt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "fonts.h"
-#include "labels.h"
-#include "layout.h"
-#include "panel.h"
-#include "qt_palette.h"
+#include "design/qt_palette.h"
+#include "shell/fonts.h"
+#include "shell/labels.h"
+#include "shell/layout.h"
+#include "shell/panel.h"
 
 namespace marble {
 

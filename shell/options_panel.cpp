@@ -1,11 +1,11 @@
 // The options panel's contents and its option group.
-#include "options_panel.h"
+#include "shell/options_panel.h"
 
-#include "asset_pixmap.h"
-#include "fonts.h"
-#include "labels.h"
-#include "picture_control.h"
-#include "qt_palette.h"
+#include "assets/asset_pixmap.h"
+#include "design/qt_palette.h"
+#include "shell/fonts.h"
+#include "shell/labels.h"
+#include "view/picture_control.h"
 
 namespace marble {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QRadioButton>
 
-#include "panel.h"
+#include "shell/panel.h"
 
 namespace marble {
 

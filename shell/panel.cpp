@@ -1,10 +1,10 @@
 // The panel's colours and its background click.
-#include "panel.h"
+#include "shell/panel.h"
 
 #include <QMouseEvent>
 #include <utility>
 
-#include "qt_palette.h"
+#include "design/qt_palette.h"
 
 namespace marble {
 

@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <functional>
 
-#include "layout.h"
-#include "left_click.h"
+#include "shell/layout.h"
+#include "view/left_click.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The immediate exit.
-#include "quit.h"
+#include "shell/quit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The start-up position on the free area of the screen.
-#include "startup_position.h"
+#include "shell/startup_position.h"
 
 namespace marble {
 

@@ -1,10 +1,10 @@
 // What a frame would do for a framed window: roll up, quit; and the panels and start button.
 #include <QCloseEvent>
 
-#include "form1.h"
-#include "game.h"
-#include "layout.h"
-#include "twips.h"
+#include "rules/game.h"
+#include "shell/form1.h"
+#include "shell/layout.h"
+#include "view/twips.h"
 
 namespace marble {
 

@@ -4,10 +4,10 @@
 #include <QWindow>
 #include <cmath>
 
-#include "board.h"
-#include "form1.h"
-#include "twips.h"
-#include "x11_window.h"
+#include "rules/board.h"
+#include "shell/form1.h"
+#include "shell/x11_window.h"
+#include "view/twips.h"
 
 namespace marble {
 

@@ -1,12 +1,12 @@
 // The accessible face of the picture controls and the Russian names of the balls.
-#include "accessible_picture.h"
+#include "view/accessible_picture.h"
 
 #include <QAccessible>
 #include <array>
 
-#include "assistive_press.h"
-#include "picture_control.h"
-#include "sprite_set.h"
+#include "view/assistive_press.h"
+#include "view/picture_control.h"
+#include "view/sprite_set.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The deferred press and the covered-widget test behind the accessible controls.
-#include "assistive_press.h"
+#include "view/assistive_press.h"
 
 #include <QRegion>
 #include <QTimer>

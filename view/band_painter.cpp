@@ -1,5 +1,5 @@
 // The band painter: 32 rows of the dirty columns at a time, the most the widened copy ever holds.
-#include "band_painter.h"
+#include "view/band_painter.h"
 
 #include <algorithm>
 

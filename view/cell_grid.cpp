@@ -1,9 +1,9 @@
 // Creating the cell images as copies of the template, and handing clicks and ticks to the game.
-#include "cell_grid.h"
+#include "view/cell_grid.h"
 
-#include "board.h"
-#include "game.h"
-#include "pictures.h"
+#include "rules/board.h"
+#include "rules/game.h"
+#include "rules/pictures.h"
 
 namespace marble {
 

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <array>
 
-#include "board.h"
-#include "cell_widget.h"
-#include "sprite_set.h"
+#include "rules/board.h"
+#include "view/cell_widget.h"
+#include "view/sprite_set.h"
 
 namespace marble {
 

@@ -1,11 +1,11 @@
 // The cell image's sprite and its place on the window.
-#include "cell_widget.h"
+#include "view/cell_widget.h"
 
 #include <QAccessible>
 
-#include "accessible_picture.h"
-#include "board.h"
-#include "twips.h"
+#include "rules/board.h"
+#include "view/accessible_picture.h"
+#include "view/twips.h"
 
 namespace marble {
 

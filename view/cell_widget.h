@@ -1,8 +1,8 @@
 // One Image1 element: a picture control that also knows which sprite of the set it shows.
 #pragma once
 
-#include "picture_control.h"
-#include "sprite_set.h"
+#include "view/picture_control.h"
+#include "view/sprite_set.h"
 
 namespace marble {
 

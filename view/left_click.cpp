@@ -1,5 +1,5 @@
 // Tracks the left button from press to release.
-#include "left_click.h"
+#include "view/left_click.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The picture control's sizing, painting and click detection.
-#include "picture_control.h"
+#include "view/picture_control.h"
 
-#include "accessible_picture.h"
+#include "view/accessible_picture.h"
 
 #include <QAccessible>
 #include <QMetaMethod>

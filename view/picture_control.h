@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "left_click.h"
+#include "view/left_click.h"
 
 namespace marble {
 

@@ -1,7 +1,7 @@
 // Loading the sprite set once, at the screen's pixel ratio.
-#include "sprite_set.h"
+#include "view/sprite_set.h"
 
-#include "asset_pixmap.h"
+#include "assets/asset_pixmap.h"
 
 namespace marble {
 

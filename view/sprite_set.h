@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <array>
 
-#include "ball_colours.h"
+#include "design/ball_colours.h"
 
 namespace marble {
 

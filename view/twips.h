@@ -6,7 +6,7 @@
 #include <QSize>
 #include <cmath>
 
-#include "geometry.h"
+#include "design/geometry.h"
 
 namespace marble {
 

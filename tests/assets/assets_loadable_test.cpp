@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "asset_pixmap.h"
-#include "ball_colours.h"
-#include "catalogue.h"
-#include "geometry.h"
-#include "palette.h"
+#include "assets/asset_pixmap.h"
+#include "design/ball_colours.h"
+#include "design/geometry.h"
+#include "tools/draw_assets/catalogue.h"
+#include "tools/draw_assets/palette.h"
 
 namespace {
 

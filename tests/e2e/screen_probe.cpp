@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "geometry.h"
-#include "layout.h"
-#include "sprite_set.h"
-#include "twips.h"
+#include "design/geometry.h"
+#include "rules/board.h"
+#include "shell/layout.h"
+#include "view/sprite_set.h"
+#include "view/twips.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "file_bytes.h"
-#include "leader_record.h"
-#include "load_and_record.h"
-#include "record_file_name.h"
-#include "score_text.h"
+#include "leaders/cp1251.h"
+#include "leaders/file_bytes.h"
+#include "leaders/leader_record.h"
+#include "leaders/load_and_record.h"
+#include "leaders/record_file_name.h"
+#include "leaders/score_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Code page 1251 against a table taken from iconv, and the UTF-8 codec's handling of bad input.
-#include "cp1251.h"
+#include "leaders/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The record file under normal use and under the faults root can't wave away.
-#include "file_bytes.h"
+#include "leaders/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +18,7 @@
 #include <random>
 #include <thread>
 
-#include "temp_folder.h"
+#include "tests/leaders/temp_folder.h"
 
 namespace marble {
 namespace {

@@ -11,13 +11,13 @@
 #include <iterator>
 #include <vector>
 
-#include "fake_view.h"
-#include "file_store.h"
-#include "game.h"
-#include "leader_record.h"
-#include "record_file_name.h"
-#include "scripted_random.h"
-#include "temporary_folder.h"
+#include "leaders/file_store.h"
+#include "leaders/leader_record.h"
+#include "leaders/record_file_name.h"
+#include "rules/game.h"
+#include "tests/support/fake_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temporary_folder.h"
 
 namespace marble {
 namespace {

@@ -1,5 +1,5 @@
 // The table load and the recording of a score, checked on the table and byte for byte on the file.
-#include "load_and_record.h"
+#include "leaders/load_and_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "score_text.h"
-#include "temp_folder.h"
+#include "leaders/cp1251.h"
+#include "leaders/score_text.h"
+#include "tests/leaders/temp_folder.h"
 
 namespace marble {
 namespace {

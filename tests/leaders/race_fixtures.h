@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
+#include "leaders/file_bytes.h"
 
 namespace marble::race {
 

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "file_bytes.h"  // kRecordLockWait
-#include "race_fixtures.h"
-#include "record_file_name.h"
-#include "replay_process.h"
-#include "temporary_folder.h"
+#include "leaders/file_bytes.h"  // kRecordLockWait
+#include "leaders/record_file_name.h"
+#include "tests/leaders/race_fixtures.h"
+#include "tests/leaders/replay_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "race_fixtures.h"
-#include "record_file_name.h"
-#include "replay_process.h"
-#include "temporary_folder.h"
+#include "leaders/record_file_name.h"
+#include "tests/leaders/race_fixtures.h"
+#include "tests/leaders/replay_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

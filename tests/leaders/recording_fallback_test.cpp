@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <string>
 
-#include "file_store.h"
-#include "temp_folder.h"
+#include "leaders/file_store.h"
+#include "tests/leaders/temp_folder.h"
 
 namespace marble {
 namespace {

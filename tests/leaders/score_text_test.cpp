@@ -1,5 +1,5 @@
 // Score texts: the value rule, the two written forms, the best-score rounding, the field storage.
-#include "score_text.h"
+#include "leaders/score_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "cp1251.h"
-#include "leader_record.h"
+#include "leaders/cp1251.h"
+#include "leaders/leader_record.h"
 
 namespace marble {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "record_file_name.h"
-#include "temporary_folder.h"
+#include "leaders/record_file_name.h"
+#include "tests/support/temporary_folder.h"
 
 namespace marble::test_support {
 

@@ -18,12 +18,12 @@
 #include <sstream>
 #include <string>
 
-#include "file_store.h"
-#include "game.h"
-#include "game_view.h"
-#include "random_source.h"
-#include "record_file_name.h"
-#include "state_json.h"
+#include "leaders/file_store.h"
+#include "leaders/record_file_name.h"
+#include "rules/game.h"
+#include "rules/game_view.h"
+#include "rules/random_source.h"
+#include "tools/replay/state_json.h"
 
 namespace marble {
 namespace {

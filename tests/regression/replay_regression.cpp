@@ -19,8 +19,8 @@
 #include <sstream>
 #include <string>
 
-#include "record_file_name.h"
-#include "script_generator.h"
+#include "leaders/record_file_name.h"
+#include "tests/regression/script_generator.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "test_game.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "table_operations.h"
-#include "test_game.h"
+#include "leaders/table_operations.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

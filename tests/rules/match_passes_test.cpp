@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "test_game.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

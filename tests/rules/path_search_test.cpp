@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "test_game.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <iostream>
 
-#include "invariants.h"
-#include "play_watch.h"
-#include "random_player.h"
+#include "tools/replay/invariants.h"
+#include "tools/replay/play_watch.h"
+#include "tools/replay/random_player.h"
 
 namespace marble::testing {
 namespace {

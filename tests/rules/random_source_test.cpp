@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "test_game.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

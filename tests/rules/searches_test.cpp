@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board_text.h"
-#include "line_search.h"
-#include "square_search.h"
+#include "rules/line_search.h"
+#include "rules/square_search.h"
+#include "tests/support/board_text.h"
 
 namespace marble {
 namespace {

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "board_text.h"
-#include "fake_view.h"
-#include "game.h"
-#include "leaderboard_store.h"
-#include "scripted_random.h"
+#include "leaders/leaderboard_store.h"
+#include "rules/game.h"
+#include "tests/support/board_text.h"
+#include "tests/support/fake_view.h"
+#include "tests/support/scripted_random.h"
 
 namespace marble::testing {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "leader_record.h"
-#include "test_game.h"
+#include "leaders/leader_record.h"
+#include "tests/rules/test_game.h"
 
 namespace marble::testing {
 namespace {

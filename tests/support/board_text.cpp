@@ -1,5 +1,5 @@
 // Reading and writing the ASCII boards of tests and benchmarks.
-#include "board_text.h"
+#include "tests/support/board_text.h"
 
 namespace marble {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "board.h"
+#include "rules/board.h"
 
 namespace marble {
 

@@ -1,9 +1,9 @@
 // The windowless view's log, prompt and problem report.
-#include "fake_view.h"
+#include "tests/support/fake_view.h"
 
 #include <ostream>
 
-#include "board.h"
+#include "rules/board.h"
 
 namespace marble {
 

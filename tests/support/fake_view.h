@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_view.h"
+#include "rules/game_view.h"
 
 namespace marble {
 

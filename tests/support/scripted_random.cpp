@@ -1,5 +1,5 @@
 // The scripted list of draws.
-#include "scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace marble {
 

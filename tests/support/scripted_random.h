@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "board.h"
-#include "random_source.h"
+#include "rules/board.h"
+#include "rules/random_source.h"
 
 namespace marble {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game_window.h"
-#include "geometry.h"
-#include "widget_test_main.h"
+#include "design/geometry.h"
+#include "tests/widgets/game_window.h"
+#include "tests/widgets/widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

@@ -1,5 +1,5 @@
 // The window fixture: scripted start-up, clicks through Qt's event system, timer ticks.
-#include "game_window.h"
+#include "tests/widgets/game_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

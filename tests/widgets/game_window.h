@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "cell_widget.h"
-#include "file_store.h"
-#include "form1.h"
-#include "game.h"
-#include "record_file_name.h"
-#include "temporary_folder.h"
-#include "test_random.h"
+#include "leaders/file_store.h"
+#include "leaders/record_file_name.h"
+#include "rules/game.h"
+#include "shell/form1.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/widgets/test_random.h"
+#include "view/cell_widget.h"
 
 namespace marble::widgets {
 

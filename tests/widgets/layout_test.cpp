@@ -9,9 +9,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "game_window.h"
-#include "sprite_set.h"
-#include "widget_test_main.h"
+#include "tests/widgets/game_window.h"
+#include "tests/widgets/widget_test_main.h"
+#include "view/sprite_set.h"
 
 using namespace marble;
 using namespace marble::widgets;

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "game_window.h"
+#include "tests/widgets/game_window.h"
 
 using namespace marble;
 using namespace marble::widgets;

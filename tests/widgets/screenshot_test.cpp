@@ -19,10 +19,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "asset_pixmap.h"
-#include "game_window.h"
-#include "picture_control.h"
-#include "widget_test_main.h"
+#include "assets/asset_pixmap.h"
+#include "tests/widgets/game_window.h"
+#include "tests/widgets/widget_test_main.h"
+#include "view/picture_control.h"
 
 using namespace marble;
 using namespace marble::widgets;

@@ -1,8 +1,8 @@
 // Where the window first stands on screens of every size: centred, its title strip on the screen.
 #include <QTest>
 
-#include "startup_position.h"
-#include "widget_test_main.h"
+#include "shell/startup_position.h"
+#include "tests/widgets/widget_test_main.h"
 
 using namespace marble;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "random_source.h"
-#include "scripted_random.h"  // the draws for a wanted colour or cell
+#include "rules/random_source.h"
+#include "tests/support/scripted_random.h"  // the draws for a wanted colour or cell
 
 namespace marble::widgets {
 

@@ -1,5 +1,5 @@
 // Paints the background; every region is given in twips (15 to a pixel) like the window layout.
-#include "background.h"
+#include "tools/draw_assets/background.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grain.h"
-#include "lettering.h"
-#include "palette.h"
+#include "tools/draw_assets/grain.h"
+#include "tools/draw_assets/lettering.h"
+#include "tools/draw_assets/palette.h"
 
 namespace marble::art {
 

@@ -3,7 +3,7 @@
 
 #include <QSize>
 
-#include "geometry.h"
+#include "design/geometry.h"
 
 class QPainter;
 

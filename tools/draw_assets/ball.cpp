@@ -1,12 +1,12 @@
 // Paints the ball sprites: panel-blue ground, soft shadow, shaded body, bounced light, gloss.
-#include "ball.h"
+#include "tools/draw_assets/ball.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 
-#include "palette.h"
+#include "tools/draw_assets/palette.h"
 
 namespace marble::art {
 

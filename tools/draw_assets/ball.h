@@ -5,8 +5,8 @@
 #include <QPointF>
 #include <QSize>
 
-#include "ball_colours.h"
-#include "geometry.h"
+#include "design/ball_colours.h"
+#include "design/geometry.h"
 
 class QPainter;
 

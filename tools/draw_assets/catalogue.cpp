@@ -1,13 +1,13 @@
 // The list of pictures and the one place where they are painted into images.
-#include "catalogue.h"
+#include "tools/draw_assets/catalogue.h"
 
 #include <QPainter>
 #include <array>
 
-#include "background.h"
-#include "ball.h"
-#include "icon.h"
-#include "lettering.h"
+#include "tools/draw_assets/background.h"
+#include "tools/draw_assets/ball.h"
+#include "tools/draw_assets/icon.h"
+#include "tools/draw_assets/lettering.h"
 
 namespace marble::art {
 

@@ -1,11 +1,11 @@
 // Paints the icon on a 32-unit square scaled to the size asked for, so every size matches.
-#include "icon.h"
+#include "tools/draw_assets/icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
-#include "ball.h"
+#include "tools/draw_assets/ball.h"
 
 namespace marble::art {
 

@@ -1,5 +1,5 @@
 // Builds letters from font outlines so they scale cleanly and take gradients and outlines.
-#include "lettering.h"
+#include "tools/draw_assets/lettering.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "palette.h"
+#include "tools/draw_assets/palette.h"
 
 namespace marble::art {
 

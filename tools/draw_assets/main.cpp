@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "catalogue.h"
+#include "tools/draw_assets/catalogue.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "qt_palette.h"
+#include "design/qt_palette.h"
 
 namespace marble::art {
 

@@ -1,5 +1,5 @@
 // Checks the board, the border and the pictures against each other, independently of the passes.
-#include "invariants.h"
+#include "tools/replay/invariants.h"
 
 namespace marble {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

@@ -2,8 +2,8 @@
 #include <csignal>
 #include <iostream>
 
-#include "escaped_text.h"
-#include "replay_session.h"
+#include "tools/replay/escaped_text.h"
+#include "tools/replay/replay_session.h"
 
 int main() {
     // Under a file-size limit a write past it must fail (EFBIG) and be undone, as in the game.

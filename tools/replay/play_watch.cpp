@@ -1,5 +1,5 @@
 // The move and game-over checks of the play watch, on the board alone.
-#include "play_watch.h"
+#include "tools/replay/play_watch.h"
 
 #include <array>
 #include <cmath>

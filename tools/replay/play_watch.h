@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "fake_view.h"
-#include "game.h"
-#include "leaderboard_store.h"
-#include "random_source.h"
+#include "leaders/leaderboard_store.h"
+#include "rules/board.h"
+#include "rules/game.h"
+#include "rules/random_source.h"
+#include "tests/support/fake_view.h"
 
 namespace marble {
 

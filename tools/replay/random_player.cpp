@@ -1,5 +1,5 @@
 // The random player's choice of event, weighted towards clicks that make moves.
-#include "random_player.h"
+#include "tools/replay/random_player.h"
 
 namespace marble {
 

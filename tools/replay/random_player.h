@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace marble {
 

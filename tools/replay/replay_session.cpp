@@ -1,5 +1,5 @@
 // Parses and runs the replay commands: draws, load, click, tick, finish, start, mode, name, state.
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "state_json.h"
+#include "tools/replay/state_json.h"
 
 namespace marble {
 

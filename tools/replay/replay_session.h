@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "fake_view.h"
-#include "file_store.h"
-#include "game.h"
-#include "record_file_name.h"
-#include "scripted_random.h"
+#include "leaders/file_store.h"
+#include "leaders/record_file_name.h"
+#include "rules/game.h"
+#include "tests/support/fake_view.h"
+#include "tests/support/scripted_random.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // Writes the board, the counters, the pictures and the captions of a game as one JSON object.
-#include "state_json.h"
+#include "tools/replay/state_json.h"
 
 #include <cstdio>
 #include <span>
