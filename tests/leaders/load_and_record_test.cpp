@@ -372,8 +372,9 @@ TEST_F(LeaderBoard, NineBetterScoresLeaveNoRankAndNothingPastTheTable) {
     static_assert(sizeof guarded == sizeof(LeaderTable) + sizeof(LeaderRecord));
     Bytes nine;
     for (int k = 0; k < kLeaderRanks; ++k) {
-        const Bytes rank =
-            recordBytes(" " + std::to_string(900 - 100 * k), std::string(1, char('A' + k)));
+        std::string score(1, ' ');  // appended: GCC 12 at -O3 takes `" " + ...` for an overlap
+        score += std::to_string(900 - 100 * k);
+        const Bytes rank = recordBytes(score, std::string(1, char('A' + k)));
         nine.insert(nine.end(), rank.begin(), rank.end());
     }
     writeFileBytes(file(), nine);

@@ -22,7 +22,9 @@ struct Entry {
 };
 
 inline std::string fileForm(const Entry& entry) {
-    std::string score = " " + std::to_string(entry.score);
+    // Appended, not `" " + ...`: GCC 12 at -O3 takes that concatenation for an overlap.
+    std::string score(1, ' ');
+    score += std::to_string(entry.score);
     std::string name = entry.name;
     score.resize(20, ' ');
     name.resize(20, ' ');
