@@ -65,41 +65,53 @@ std::uint8_t unicodeToCp1251(char32_t ch) {
     return '?';
 }
 
+Utf8Char utf8CharAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t ch = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        ch = lead & 0x1Fu;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        ch = lead & 0x0Fu;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        ch = lead & 0x07u;
+        smallest = 0x10000;
+    } else {
+        return {};
+    }
+    if (i + length > text.size()) {
+        return {};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if (!isContinuation(next)) {
+            return {};
+        }
+        ch = (ch << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms and surrogates are refused: they are how odd bytes sneak past checks.
+    if (ch < smallest || !isScalarValue(ch)) {
+        return {};
+    }
+    return {ch, length};
+}
+
 std::u32string utf8ToU32(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t ch = 0;
-        char32_t smallest = 0;
-        if (lead < 0x80) {
-            length = 1;
-            ch = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            ch = lead & 0x1Fu;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            ch = lead & 0x0Fu;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            ch = lead & 0x07u;
-            smallest = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = isContinuation(next);
-            ch = (ch << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms and surrogates are refused: they are how odd bytes sneak past checks.
-        if (valid && ch >= smallest && isScalarValue(ch)) {
-            out.push_back(ch);
-            i += length;
+        if (const Utf8Char read = utf8CharAt(text, i); read.length != 0) {
+            out.push_back(read.ch);
+            i += read.length;
         } else {
             // One replacement per bad byte; the bytes after it get their own look.
             out.push_back(kReplacement);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "leaders/cp1251.h"
+
 namespace marble {
 
 namespace {
@@ -13,42 +15,12 @@ void appendEscape(std::string& out, unsigned char byte) {
     out += hex;
 }
 
-// The length of the valid UTF-8 sequence of a printable character at `i`, or 0.
+// The length of the valid UTF-8 sequence of a printable character at `i`, or 0: controls (C0,
+// DEL, C1) and bytes of no valid sequence are escaped.
 std::size_t printableSequence(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t ch = 0;
-    char32_t smallest = 0;
-    if (lead >= 0x20 && lead < 0x7F) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        ch = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        ch = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        ch = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        ch = (ch << 6) | (next & 0x3Fu);
-    }
-    const bool c1Control = ch >= 0x80 && ch <= 0x9F;
-    const bool scalar = ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
-    return ch >= smallest && scalar && !c1Control ? length : 0;
+    const Utf8Char read = utf8CharAt(text, i);
+    const bool control = read.ch < 0x20 || (read.ch >= 0x7F && read.ch <= 0x9F);
+    return control ? 0 : read.length;
 }
 
 }  // namespace
