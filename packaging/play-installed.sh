@@ -23,14 +23,8 @@ start_game env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY=
     XDG_RUNTIME_DIR="$home/.runtime" $exec_line
 find_window
 
-before=$(wait_for_balls 3)
-[ "$(count_balls "$before")" -eq 3 ] || fail "expected three balls at start, saw:"$'\n'"$before"
-find_one_step_move "$before"
-click_cell $from
-click_cell $to
-after=$(wait_for_balls 6)
-set -- $to
-ball_at "$2" "$after" "$1" || fail "the moved ball isn't at $to:"$'\n'"$after"
+wait_for_first_game
+play_one_step_move
 echo "play-installed: moved the ball from $from to $to"
 import -window root "$shot"
 

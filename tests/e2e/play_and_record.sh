@@ -25,19 +25,9 @@ set -- $(rect_of Form1)
 [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ] || fail "window is ${WIDTH}x${HEIGHT}, not $3x$4"
 [ -f FILE ] && [ ! -s FILE ] || fail "start-up should leave an empty FILE"
 
-# Mapped is not yet painted: wait for the first game's three balls to show.
-before=$(wait_for_balls 3)
-[ "$(count_balls "$before")" -eq 3 ] || fail "expected three balls at start, saw:"$'\n'"$before"
-
-# A one-step move, which no ball can block.
-find_one_step_move "$before"
-click_cell $from
-click_cell $to
-
-# The travel takes one tick, then the turn step brings three more balls.
-after=$(wait_for_balls 6)
-set -- $to
-ball_at "$2" "$after" "$1" || fail "the moved ball isn't at $to:"$'\n'"$after"
+wait_for_first_game
+# A one-step move, which no ball can block; the turn step then brings three more balls.
+play_one_step_move
 # Six balls: nothing was cleared, so the score is the move's 5 points alone.
 [ "$(count_balls "$after")" -eq 6 ] || fail "expected six balls after the move, saw:"$'\n'"$after"
 

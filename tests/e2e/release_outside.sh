@@ -14,8 +14,7 @@ export QT_QPA_PLATFORM=xcb
 
 start_game "$game"
 find_window
-before=$(wait_for_balls 3)
-[ "$(count_balls "$before")" -eq 3 ] || fail "expected three balls at start, saw:"$'\n'"$before"
+wait_for_first_game
 find_one_step_move "$before"
 
 # Presses at the window's X, Y plus $1, $2, leaves the window for the screen's corner, releases.

@@ -125,6 +125,23 @@ find_one_step_move() {
     fail "no ball with an empty neighbour"
 }
 
+# Waits for the first game's three balls, which mapped is not yet: sets `before` to that board.
+wait_for_first_game() {
+    before=$(wait_for_balls 3)
+    [ "$(count_balls "$before")" -eq 3 ] || fail "expected three balls at start, saw:"$'\n'"$before"
+}
+
+# Moves a ball of board `before` one step and waits out the travel's one tick and the turn step's
+# three new balls: sets from, to and `after`, the board then, and checks the ball arrived.
+play_one_step_move() {
+    find_one_step_move "$before"
+    click_cell $from
+    click_cell $to
+    after=$(wait_for_balls 6)
+    set -- $to
+    ball_at "$2" "$after" "$1" || fail "the moved ball isn't at $to:"$'\n'"$after"
+}
+
 # The options hot spot, then "Block" (Option2, 480 and 4320 twips into the panel), each by the
 # command $1 that clicks at X Y in the window, click_at unless told.
 choose_block() {
