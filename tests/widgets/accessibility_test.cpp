@@ -60,6 +60,19 @@ bool reachable(QWidget* widget) {
            !face->actionInterface()->actionNames().isEmpty();
 }
 
+// Starts a game and moves a ball for a score of 5, so that a game over asks for a name; the
+// game after it is scripted too.
+bool startWithAScoreOfFive(GameWindow& w) {
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    if (!w.start()) {
+        return false;
+    }
+    w.move(5, 5, 5, 1);
+    return true;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -176,11 +189,7 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce_data() {
 void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
     QFETCH(QString, control);
     GameWindow w;
-    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
-    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
-    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
-    QVERIFY(w.start());
-    w.move(5, 5, 5, 1);
+    QVERIFY(startWithAScoreOfFive(w));
     QCOMPARE(w.s().score, 5);
     if (control == QLatin1String("Option2")) {
         w.click("Image10");
@@ -289,11 +298,7 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
 
 void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
     GameWindow w;
-    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
-    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
-    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
-    QVERIFY(w.start());
-    w.move(5, 5, 5, 1);
+    QVERIFY(startWithAScoreOfFive(w));
     whilePromptWaits(w, [&] {
         NamePrompt& prompt = w.form.prompt();
         prompt.text1()->setText(QStringLiteral("Игрок"));
