@@ -10,6 +10,21 @@
 
 namespace marble {
 
+namespace {
+
+// The name a reader hears: the one set for it, else the caption without the blanks that pad a
+// leaderboard record to 20 characters.
+QString spokenName(const QWidget& widget, const QString& caption) {
+    return widget.accessibleName().isEmpty() ? caption.trimmed() : widget.accessibleName();
+}
+
+// A press is taken only where the mouse could click: enabled, and not under a panel or the roll-up.
+bool pressable(const QWidget& widget) {
+    return widget.isEnabled() && !hiddenOnWindow(widget);
+}
+
+}  // namespace
+
 AccessibleLabel::AccessibleLabel(QLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -25,9 +40,7 @@ QAccessible::State AccessibleLabel::state() const {
 
 QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
-        // Leaderboard captions keep the record's blanks up to 20 characters; a reader needn't.
-        return label()->accessibleName().isEmpty() ? label()->text().trimmed()
-                                                   : label()->accessibleName();
+        return spokenName(*label(), label()->text());
     }
     return QAccessibleWidget::text(t);
 }
@@ -49,14 +62,13 @@ QAccessible::State AccessibleOption::state() const {
 
 QString AccessibleOption::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
-        return option()->accessibleName().isEmpty() ? option()->text().trimmed()
-                                                    : option()->accessibleName();
+        return spokenName(*option(), option()->text());
     }
     return QAccessibleWidget::text(t);
 }
 
 QStringList AccessibleOption::actionNames() const {
-    if (!option()->isEnabled() || hiddenOnWindow(*option())) {
+    if (!pressable(*option())) {
         return {};
     }
     return {pressAction(), toggleAction()};
@@ -84,13 +96,13 @@ QAccessible::State AccessiblePushButton::state() const {
 
 QString AccessiblePushButton::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
-        return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+        return spokenName(*button(), button()->text());
     }
     return QAccessibleWidget::text(t);
 }
 
 QStringList AccessiblePushButton::actionNames() const {
-    if (!button()->isEnabled() || hiddenOnWindow(*button())) {
+    if (!pressable(*button())) {
         return {};
     }
     return {pressAction()};
