@@ -71,16 +71,16 @@ class Game {
     bool keep(Resume rest);
 
     // The turn cycle.
-    bool beginGame();                  // [begin]
-    bool turnStep();                   // [greate]
-    bool checkBoardFull();             // [pro]
-    bool gameOver();                   // [gameover]
-    bool finishGameOver();             // the recording, the reset and the next game
+    bool beginGame();       // [begin]
+    bool turnStep();        // [greate]
+    bool checkBoardFull();  // [pro]
+    bool gameOver();        // [gameover]
+    bool finishGameOver();  // the recording, the reset and the next game
     bool run(Resume step);
 
     // Moves: the path search's answer, and the commit.
-    void requestMove(Cell target);     // [proverka]
-    void commitMove(const Path& path); // [zapol]
+    void requestMove(Cell target);      // [proverka]
+    void commitMove(const Path& path);  // [zapol]
 
     // The match passes.
     void matchPass();
@@ -95,7 +95,6 @@ class Game {
 
     void loadTable();  // [tableLoad]
     void report(const std::string& problem);
-    void forgetStranded(Cell cell);
 
     std::int16_t randomColour();      // one draw: a ball code 111..117
     std::int16_t randomCoordinate();  // one draw: a column or a row, 1..9

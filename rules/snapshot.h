@@ -29,11 +29,10 @@ struct Snapshot : GameState {
     // The colours the last spawn announced for the next one: 0 until the first spawn. Only a spawn
     // changes them; the reset and a game's first draw leave them.
     std::array<CellCode, kPreviewSlots> preview{};
-    // Balls a spawn that ran out of tries had already put down, at cells strandedBalls[0..n-1]:
-    // they stand on the board, never announced, until the reset clears them (which waits for a
-    // name). A ball that leaves its cell leaves the list.
-    std::array<Cell, kPreviewSlots> strandedBalls{};
-    int strandedCount = 0;
+    // Balls that a spawn which ran out of tries had already put down, by cell number 1..81: they
+    // stand on the board, never announced, until the reset clears them (which may wait for a
+    // name). A ball that leaves its cell is no longer stranded.
+    std::array<bool, kCellCount + 1> stranded{};
 
     // Counters since the game was made, for whoever follows it from one intent to the next.
     int gamesBegun = 0;  // games started, the first one included
