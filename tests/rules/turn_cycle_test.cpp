@@ -5,7 +5,7 @@
 
 #include "design/geometry.h"
 #include "leaders/leader_record.h"
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace marble::testing {
 namespace {
