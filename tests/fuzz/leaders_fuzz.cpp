@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "leaders/cp1251.h"
-#include "leaders/file_bytes.h"
 #include "leaders/leader_record.h"
-#include "leaders/load_and_record.h"
-#include "leaders/record_file_name.h"
 #include "leaders/score_text.h"
+#include "leaders_file/file_bytes.h"
+#include "leaders_file/load_and_record.h"
+#include "leaders_file/record_file_name.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <iterator>
 #include <vector>
 
-#include "leaders/file_store.h"
 #include "leaders/leader_record.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/game.h"
 #include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"

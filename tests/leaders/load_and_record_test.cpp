@@ -1,5 +1,5 @@
 // The table load and the recording of a score, checked on the table and byte for byte on the file.
-#include "leaders/load_and_record.h"
+#include "leaders_file/load_and_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "leaders/file_store.h"
+#include "leaders_file/file_store.h"
 #include "tests/leaders/temp_folder.h"
 
 namespace marble {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "leaders/record_file_name.h"
+#include "leaders_file/record_file_name.h"
 #include "tests/support/temporary_folder.h"
 
 namespace marble::test_support {

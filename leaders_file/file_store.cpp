@@ -1,7 +1,7 @@
 // The store on a file: the table load and the recording of load_and_record.h on one record file.
-#include "leaders/file_store.h"
+#include "leaders_file/file_store.h"
 
-#include "leaders/load_and_record.h"
+#include "leaders_file/load_and_record.h"
 
 namespace marble {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "leaders/file_bytes.h"
 #include "leaders/leader_record.h"
 #include "leaders/table_operations.h"
+#include "leaders_file/file_bytes.h"
 
 namespace marble {
 

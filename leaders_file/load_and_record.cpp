@@ -1,5 +1,5 @@
 // The table load and the recording of a score: the table, the transfer record and one file write.
-#include "leaders/load_and_record.h"
+#include "leaders_file/load_and_record.h"
 
 #include "leaders/score_text.h"
 #include "leaders/table_operations.h"
