@@ -7,14 +7,12 @@ namespace marble {
 
 TableLoad FileLeaderboardStore::load() {
     FileProblem problem;
-    LeaderRecord fileRecord;  // the transfer buffer; nothing reads it after the operation
-    const std::int32_t best = loadLeaders(file_, leaders_, fileRecord, seen_, problem);
+    const std::int32_t best = loadLeaders(file_, leaders_, seen_, problem);
     return {leaders_, best, problem.message};
 }
 
 std::string FileLeaderboardStore::record(std::int32_t score, std::string_view name) {
-    LeaderRecord fileRecord;
-    return recordScore(file_, leaders_, fileRecord, seen_, score, name).message;
+    return recordScore(file_, leaders_, seen_, score, name).message;
 }
 
 }  // namespace marble

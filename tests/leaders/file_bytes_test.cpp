@@ -18,7 +18,7 @@
 #include <random>
 #include <thread>
 
-#include "tests/leaders/temp_folder.h"
+#include "tests/leaders/file_fixture.h"
 
 namespace marble {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "leaders_file/file_store.h"
-#include "tests/leaders/temp_folder.h"
+#include "tests/leaders/file_fixture.h"
 
 namespace marble {
 namespace {
