@@ -12,16 +12,12 @@ namespace marble {
 
 namespace {
 
-constexpr layout::TwipsRect kImage9{1200, 600, 3375, 555};
-constexpr layout::TwipsRect kLabel6{480, 1440, 3375, 255};
-constexpr layout::TwipsRect kLabel5{480, 2280, 5175, 495};
-constexpr layout::TwipsRect kLabel4{480, 3720, 5175, 495};
-constexpr layout::TwipsRect kLabel7{600, 4560, 5055, 255};
+using namespace layout::about;  // kImage9, kLabel4..7
 
 void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
-    auto* image9 = new PictureControl(frame1, kImage9.pixels().size());
+    auto* image9 = new PictureControl(frame1, layout::pixels(kImage9).size());
     image9->setObjectName(QStringLiteral("Image9"));
-    image9->move(kImage9.pixels().topLeft());
+    image9->move(layout::pixels(kImage9).topLeft());
     image9->setPicture(assetPixmap(QStringLiteral("title_about"), devicePixelRatio));
 
     const LabelLook look{kTextGrey, defaultControlFont()};

@@ -75,17 +75,17 @@ PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, cons
 }
 
 void Form1::buildWindowControls() {
-    image7_ = makeHotSpot(QStringLiteral("Image7"), layout::kImage7.pixels(),
+    image7_ = makeHotSpot(QStringLiteral("Image7"), layout::pixels(layout::kImage7),
                           QStringLiteral(" О программе "), &Form1::Image7_Click);
-    image10_ = makeHotSpot(QStringLiteral("Image10"), layout::kImage10.pixels(),
+    image10_ = makeHotSpot(QStringLiteral("Image10"), layout::pixels(layout::kImage10),
                            QStringLiteral(" Опции "), &Form1::Image10_Click);
-    image4_ = makeHotSpot(QStringLiteral("Image4"), layout::kImage4.pixels(),
+    image4_ = makeHotSpot(QStringLiteral("Image4"), layout::pixels(layout::kImage4),
                           QStringLiteral(" Свернуть "), &Form1::Image4_Click);
-    image5_ = makeHotSpot(QStringLiteral("Image5"), layout::kImage5.pixels(),
+    image5_ = makeHotSpot(QStringLiteral("Image5"), layout::pixels(layout::kImage5),
                           QStringLiteral(" Выход "), &Form1::Image5_Click);
-    image6_ = makeHotSpot(QStringLiteral("Image6"), layout::kImage6.pixels(),
+    image6_ = makeHotSpot(QStringLiteral("Image6"), layout::pixels(layout::kImage6),
                           QStringLiteral(" Показать таблицу лидеров "), &Form1::Image6_Click);
-    image8_ = makeHotSpot(QStringLiteral("Image8"), layout::kImage8.pixels(),
+    image8_ = makeHotSpot(QStringLiteral("Image8"), layout::pixels(layout::kImage8),
                           QStringLiteral(" Начать игру "), &Form1::Image8_Click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;

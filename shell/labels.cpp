@@ -10,7 +10,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
     // Names typed by players end up in captions: they are never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(place.pixels());
+    label->setGeometry(layout::pixels(place));
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wordWrap);
     label->setFont(look.font);

@@ -12,9 +12,13 @@ namespace marble {
 
 namespace {
 
-constexpr layout::TwipsRect kTitle{2040, 360, 1920, 555};  // the picture control `i`
-constexpr int kLinePitch = 480;
-constexpr int kFirstLineTop = 1200;
+using layout::leaders::kTitle;
+using layout::leaders::nameLine;
+using layout::leaders::scoreLine;
+
+// Every rank's line fits on the panel, the last one included.
+static_assert(scoreLine(kLeaderRanks).bottom() <= layout::kBoardPanel.height &&
+              nameLine(kLeaderRanks).bottom() <= layout::kBoardPanel.height);
 
 }  // namespace
 
@@ -25,20 +29,19 @@ LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
 }
 
 void LeadersPanel::fill(double devicePixelRatio) {
-    auto* title = new PictureControl(frame2_, kTitle.pixels().size());
+    auto* title = new PictureControl(frame2_, layout::pixels(kTitle).size());
     title->setObjectName(QStringLiteral("i"));
-    title->move(kTitle.pixels().topLeft());
+    title->move(layout::pixels(kTitle).topLeft());
     title->setPicture(assetPixmap(QStringLiteral("title_leaders"), devicePixelRatio));
 
     LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
     LabelLook scores = names;
     scores.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-        const int top = kFirstLineTop + kLinePitch * (rank - 1);
         label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank), names_[rank],
-                                  {600, top, 2055, 375}, names);
+                                  nameLine(rank), names);
         label10_[rank] = makeLabel(frame2_, QStringLiteral("Label10(%1)").arg(rank), scores_[rank],
-                                   {3360, top, 2055, 375}, scores);
+                                   scoreLine(rank), scores);
     }
 }
 

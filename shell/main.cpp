@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <csignal>
 
-#include "leaders/file_store.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/random_source.h"
 #include "shell/form1.h"
 

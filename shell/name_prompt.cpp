@@ -12,17 +12,9 @@
 
 namespace marble {
 
-namespace {
-
-constexpr layout::TwipsRect kLabel14{240, 480, 3615, 255};
-constexpr layout::TwipsRect kText1{240, 840, 3615, 285};
-constexpr layout::TwipsRect kCommand1{240, 1320, 3615, 495};
-
-}  // namespace
-
 NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регистрация"), window) {
     setObjectName(QStringLiteral("Frame4"));
-    setGeometry(layout::kFrame4.pixels());
+    setGeometry(layout::pixels(layout::kFrame4));
     paintPanelBlue(this);
     QPalette caption = palette();
     caption.setColor(QPalette::WindowText, kBlack);
@@ -31,12 +23,12 @@ NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регист
     setAttribute(Qt::WA_NoMousePropagation);
 
     label14_ = makeLabel(this, QStringLiteral("Label14"), QStringLiteral("Введите ваше имя:"),
-                         kLabel14, {kBlack, defaultControlFont()});
+                         layout::prompt::kLabel14, {kBlack, defaultControlFont()});
     label14_->setAutoFillBackground(true);
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(kText1.pixels());
+    text1_->setGeometry(layout::pixels(layout::prompt::kText1));
     text1_->setFont(defaultControlFont());
     QPalette text = text1_->palette();
     text.setColor(QPalette::Text, kBlack);
@@ -46,7 +38,7 @@ NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регист
 
     command1_ = new QPushButton(QStringLiteral("Ok"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(kCommand1.pixels());
+    command1_->setGeometry(layout::pixels(layout::prompt::kCommand1));
     command1_->setFont(defaultControlFont());
     // Only a click accepts a name: not Return (no default button), not Space on a focused button.
     command1_->setAutoDefault(false);

@@ -11,19 +11,13 @@ namespace marble {
 
 namespace {
 
-constexpr layout::TwipsRect kImage12{1920, 600, 1995, 555};
-constexpr layout::TwipsRect kLabel11{480, 1440, 1215, 255};
-constexpr layout::TwipsRect kLabel13{480, 1800, 5055, 1095};
-constexpr layout::TwipsRect kOption1{480, 3240, 855, 375};
-constexpr layout::TwipsRect kLabel12{480, 3600, 5055, 495};
-constexpr layout::TwipsRect kOption2{480, 4320, 975, 255};
-constexpr layout::TwipsRect kLabel8{480, 4680, 5055, 495};
+using namespace layout::options;  // kImage12, kOption1..2, kLabel8, kLabel11..13
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text,
                          layout::TwipsRect place, const QFont& font) {
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(name);
-    option->setGeometry(place.pixels());
+    option->setGeometry(layout::pixels(place));
     option->setFont(font);
     paintPanelBlue(option);
     // A button fills its background from the Button role, not from Window.
@@ -46,9 +40,9 @@ OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
                         [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {}
 
 void OptionsPanel::fill(double devicePixelRatio) {
-    auto* image12 = new PictureControl(frame3_, kImage12.pixels().size());
+    auto* image12 = new PictureControl(frame3_, layout::pixels(kImage12).size());
     image12->setObjectName(QStringLiteral("Image12"));
-    image12->move(kImage12.pixels().topLeft());
+    image12->move(layout::pixels(kImage12).topLeft());
     image12->setPicture(assetPixmap(QStringLiteral("title_options"), devicePixelRatio));
 
     const LabelLook look{kTextGrey, defaultControlFont()};

@@ -20,7 +20,7 @@ Panel::Panel(QWidget* parent, const QString& name, layout::TwipsRect place, Cont
     : QFrame(parent), contents_(std::move(contents)) {
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
-    setGeometry(place.pixels());
+    setGeometry(layout::pixels(place));
     paintPanelBlue(this);
     hide();
 }

@@ -2,8 +2,9 @@
 #include "view/accessible_picture.h"
 
 #include <QAccessible>
-#include <array>
+#include <iterator>
 
+#include "design/ball_colours.h"
 #include "view/assistive_press.h"
 #include "view/picture_control.h"
 #include "view/sprite_set.h"
@@ -11,14 +12,11 @@
 namespace marble {
 
 QString ballName(int sprite) {
-    static const std::array<const char*, kSpriteCount> names = {
-        "пусто",      "красный шар", "синий шар",      "зелёный шар",
-        "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
-    };
-    if (sprite < 0 || sprite >= static_cast<int>(names.size())) {
+    if (sprite < 0 || sprite >= static_cast<int>(std::size(kSpriteNames))) {
         return QString();
     }
-    return QString::fromUtf8(names[static_cast<std::size_t>(sprite)]);
+    const std::string_view name = kSpriteNames[sprite];
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 AccessiblePicture::AccessiblePicture(PictureControl* control) : QAccessibleWidget(control) {}

@@ -28,6 +28,9 @@ const ExpectedPicture kResources[] = {
     {"title_options", {133, 37}}, {"title_leaders", {128, 37}}, {"title_about", {225, 37}},
     {"icon", {32, 32}},
 };
+static_assert(
+    std::size(kResources) == 1 + (marble::kColourCount + 1) + 3 + 1,
+    "the background, a sprite for the empty cell and each colour, three titles, the icon");
 
 QImage resource(const QString& name, int scale) {
     return marble::assetImage(name, scale).convertToFormat(QImage::Format_RGB32);

@@ -141,7 +141,7 @@ int printLayout() {
         {"Frame3", layout::kBoardPanel}, {"Frame4", layout::kFrame4},
     };
     for (const auto& [name, place] : places) {
-        printPlace(QString::fromLatin1(name), place.pixels());
+        printPlace(QString::fromLatin1(name), layout::pixels(place));
     }
     return 0;
 }

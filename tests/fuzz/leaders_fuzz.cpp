@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "leaders/cp1251.h"
-#include "leaders/file_bytes.h"
 #include "leaders/leader_record.h"
-#include "leaders/load_and_record.h"
-#include "leaders/record_file_name.h"
 #include "leaders/score_text.h"
+#include "leaders_file/file_bytes.h"
+#include "leaders_file/load_and_record.h"
+#include "leaders_file/record_file_name.h"
 
 namespace {
 
@@ -112,10 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     LeaderTable leaders{};
-    LeaderRecord fileRecord{};
     SeenBytes seen;
     FileProblem problem;
-    const std::int32_t best = loadLeaders(file, leaders, fileRecord, seen, problem);
+    const std::int32_t best = loadLeaders(file, leaders, seen, problem);
     require(!problem, "load of a plain file reported a problem");
     require(best >= 0, "best score below 0");
     for (const LeaderRecord& entry : leaders) {
@@ -125,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LeaderTable before = leaders;
     const int rank = rankFor(leaders, score);
     require(rank >= 0 && rank <= kLeaderRanks, "rank out of range");
-    problem = recordScore(file, leaders, fileRecord, seen, score, name);
+    problem = recordScore(file, leaders, seen, score, name);
     require(!problem, "recording into a plain file reported a problem");
 
     // The rank: the first entry the score strictly beats.
@@ -164,9 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A fresh start sees the same values and the same names, up to the code page.
     LeaderTable again{};
-    LeaderRecord transfer{};
     SeenBytes fresh;
-    loadLeaders(file, again, transfer, fresh, problem);
+    loadLeaders(file, again, fresh, problem);
     require(!problem, "reload reported a problem");
     for (int k = 0; k < kLeaderRanks; ++k) {
         require(again[k].nameText == throughCodePage(leaders[k].nameText), "reloaded name");

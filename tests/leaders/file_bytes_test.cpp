@@ -1,5 +1,5 @@
 // The record file under normal use and under the faults root can't wave away.
-#include "leaders/file_bytes.h"
+#include "leaders_file/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +18,7 @@
 #include <random>
 #include <thread>
 
-#include "tests/leaders/temp_folder.h"
+#include "tests/leaders/file_fixture.h"
 
 namespace marble {
 namespace {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "leaders/file_store.h"
 #include "leaders/leader_record.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/game.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"

@@ -1,5 +1,5 @@
 // The table load and the recording of a score, checked on the table and byte for byte on the file.
-#include "leaders/load_and_record.h"
+#include "leaders_file/load_and_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "leaders/cp1251.h"
 #include "leaders/score_text.h"
-#include "tests/leaders/temp_folder.h"
+#include "tests/leaders/file_fixture.h"
 
 namespace marble {
 namespace {
@@ -83,23 +83,21 @@ std::vector<std::string> scores(const LeaderTable& leaders) {
 
 class LeaderBoard : public test_support::FolderTest {
   protected:
-    std::int32_t load() { return loadLeaders(file(), leaders, fileRecord, seen, problem); }
+    std::int32_t load() { return loadLeaders(file(), leaders, seen, problem); }
     FileProblem record(std::int32_t score, std::string_view name) {
-        return recordScore(file(), leaders, fileRecord, seen, score, name);
+        return recordScore(file(), leaders, seen, score, name);
     }
     // What a fresh start of the game would see in the file now.
     LeaderTable reloaded() {
         LeaderTable again{};
-        LeaderRecord transfer{};
         SeenBytes fresh;
         FileProblem reloadProblem;
-        loadLeaders(file(), again, transfer, fresh, reloadProblem);
+        loadLeaders(file(), again, fresh, reloadProblem);
         EXPECT_FALSE(reloadProblem) << reloadProblem.message;
         return again;
     }
 
     LeaderTable leaders{};
-    LeaderRecord fileRecord{};
     SeenBytes seen;
     FileProblem problem;
 };
@@ -112,7 +110,6 @@ TEST_F(LeaderBoard, FirstLoadCreatesAnEmptyFileAndShowsNineEmptyRanks) {
         EXPECT_EQ(captionText(entry.nameText), "");
         EXPECT_EQ(captionText(entry.scoreText), "0" + std::string(19, ' '));
     }
-    EXPECT_EQ(fileRecord, LeaderRecord{});  // the ninth record, read as zeros
 }
 
 TEST_F(LeaderBoard, FirstRecordingWritesAllNineRecordsByteForByte) {
@@ -378,14 +375,14 @@ TEST_F(LeaderBoard, NineBetterScoresLeaveNoRankAndNothingPastTheTable) {
         nine.insert(nine.end(), rank.begin(), rank.end());
     }
     writeFileBytes(file(), nine);
-    ASSERT_EQ(loadLeaders(file(), guarded.table, fileRecord, seen, problem), 900);
+    ASSERT_EQ(loadLeaders(file(), guarded.table, seen, problem), 900);
     storeText(guarded.after.scoreText, U"0");
     storeText(guarded.after.nameText, U"guard");
     const auto before = guarded.table;
     const LeaderRecord guard = guarded.after;
     for (const std::int32_t score : {1, 99, 100}) {
         EXPECT_EQ(rankFor(guarded.table, score), 0) << score;
-        ASSERT_FALSE(recordScore(file(), guarded.table, fileRecord, seen, score, "new")) << score;
+        ASSERT_FALSE(recordScore(file(), guarded.table, seen, score, "new")) << score;
         EXPECT_EQ(guarded.table, before) << score;
         EXPECT_EQ(guarded.after, guard) << score;
     }

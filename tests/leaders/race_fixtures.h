@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "leaders/file_bytes.h"
+#include "leaders_file/file_bytes.h"
 
 namespace marble::race {
 

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "leaders/file_bytes.h"  // kRecordLockWait
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_bytes.h"  // kRecordLockWait
+#include "leaders_file/record_file_name.h"
 #include "tests/leaders/race_fixtures.h"
 #include "tests/leaders/replay_process.h"
 #include "tests/support/temporary_folder.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "leaders/record_file_name.h"
+#include "leaders_file/record_file_name.h"
 #include "tests/leaders/race_fixtures.h"
 #include "tests/leaders/replay_process.h"
 #include "tests/support/temporary_folder.h"

@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <string>
 
-#include "leaders/file_store.h"
-#include "tests/leaders/temp_folder.h"
+#include "leaders_file/file_store.h"
+#include "tests/leaders/file_fixture.h"
 
 namespace marble {
 namespace {

@@ -18,8 +18,8 @@
 #include <sstream>
 #include <string>
 
-#include "leaders/file_store.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
 #include "tools/replay/state_json.h"

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "leaders/record_file_name.h"
+#include "leaders_file/record_file_name.h"
 #include "tests/regression/script_generator.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "leaders/file_store.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/game.h"
 #include "shell/form1.h"
 #include "tests/support/temporary_folder.h"

@@ -1,4 +1,4 @@
-// Paints the background; every region is given in twips (15 to a pixel) like the window layout.
+// Paints the background under the window's controls, at the places design/layout.h gives them.
 #include "tools/draw_assets/background.h"
 
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/layout.h"
 #include "tools/draw_assets/grain.h"
 #include "tools/draw_assets/lettering.h"
 #include "tools/draw_assets/palette.h"
@@ -19,10 +20,15 @@ namespace {
 
 constexpr double kPixelTwips = kTwipsPerPixel;
 
-// A region given as left..right x top..bottom in twips.
-QRectF twips(int left, int right, int top, int bottom) {
-    return QRectF(left / kPixelTwips, top / kPixelTwips, (right - left) / kPixelTwips,
-                  (bottom - top) / kPixelTwips);
+// A rectangle of the layout in the picture's pixels, unrounded.
+QRectF inPixels(const layout::TwipsRect& place) {
+    return QRectF(place.left / kPixelTwips, place.top / kPixelTwips, place.width / kPixelTwips,
+                  place.height / kPixelTwips);
+}
+
+// A round button's centre: the middle of its hot spot, the half width taken in whole twips.
+QPointF buttonCentre(const layout::TwipsRect& hotSpot) {
+    return {(hotSpot.left + hotSpot.width / 2) / kPixelTwips, inPixels(hotSpot).center().y()};
 }
 
 // Fixed seeds: the texture is part of the picture, so every redraw gives the same bytes.
@@ -30,7 +36,7 @@ constexpr std::uint32_t kMottleSeed = 0x4d617262U;
 constexpr std::uint32_t kFineMottleSeed = 0x6c655061U;
 constexpr std::uint32_t kGrainSeed = 0x74683031U;
 
-constexpr double kStripHeight = 28.0;  // 0..420 twips
+constexpr double kStripHeight = layout::kTitleStripHeight / kPixelTwips;
 
 const QColor kSocket{6, 8, 42};
 const QColor kBevelDark{40, 43, 150};
@@ -244,23 +250,18 @@ void paintBackground(QPainter& painter) {
     paintGrain(painter);
     paintTitleStrip(painter);
 
-    paintRoundButton(painter, twips(120, 420, 70, 360).center(), 9.5, Glyph::Info, kBlueButton);
-    const double buttonY = twips(0, 0, 70, 360).center().y();
-    paintRoundButton(painter, QPointF((4970 + 137) / kPixelTwips, buttonY), 9.3, Glyph::Options,
-                     kBlueButton);
-    paintRoundButton(painter, QPointF((5300 + 142) / kPixelTwips, buttonY), 9.3, Glyph::RollUp,
-                     kBlueButton);
-    paintRoundButton(painter, QPointF((5640 + 142) / kPixelTwips, buttonY), 9.3, Glyph::Exit,
-                     kRedButton);
+    paintRoundButton(painter, buttonCentre(layout::kImage7), 9.5, Glyph::Info, kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kImage10), 9.3, Glyph::Options, kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kImage4), 9.3, Glyph::RollUp, kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kImage5), 9.3, Glyph::Exit, kRedButton);
 
-    paintButtonFace(painter, twips(105, 1620, 480, 960), QStringLiteral("Лидеры"));
-    paintButtonFace(painter, twips(4440, 5940, 480, 960), QStringLiteral("Начать"));
+    paintButtonFace(painter, inPixels(layout::kImage6), QStringLiteral("Лидеры"));
+    paintButtonFace(painter, inPixels(layout::kImage8), QStringLiteral("Начать"));
 
-    const QRectF preview = twips(1740, 4275, 720, 1470);
-    paintSunkenBox(painter, twips(90, 1575, 1050, 1470));
-    paintSunkenBox(painter, preview);
-    paintSunkenBox(painter, twips(4440, 5955, 1065, 1485));
-    paintSunkenBox(painter, twips(120, 5940, 1755, 7470));
+    paintSunkenBox(painter, inPixels(layout::kBestScoreBox));
+    paintSunkenBox(painter, inPixels(layout::kPreviewBox));
+    paintSunkenBox(painter, inPixels(layout::kCurrentScoreBox));
+    paintSunkenBox(painter, inPixels(layout::kBoardBox));
     paintBoardGrid(painter);
     paintWindowEdge(painter);
     painter.restore();

@@ -12,7 +12,7 @@ namespace marble::art {
 
 namespace {
 
-const std::array<BallColours, kColourCount> kBalls{{
+const auto kBalls = std::to_array<BallColours>({
     {QColor(0xFF, 0xB4, 0xA0), QColor(0xE2, 0x22, 0x26), QColor(0x5A, 0x00, 0x08),
      QColor(0xFF, 0x70, 0x5C)},
     {QColor(0x86, 0x9C, 0xFF), QColor(0x12, 0x20, 0xB0), QColor(0x03, 0x05, 0x3C),
@@ -27,7 +27,9 @@ const std::array<BallColours, kColourCount> kBalls{{
      QColor(0xE4, 0x84, 0xFF)},
     {QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xCA, 0xF6), QColor(0x62, 0x4E, 0xA0),
      QColor(0xF6, 0xF0, 0xFF)},
-}};
+});
+static_assert(std::tuple_size_v<decltype(kBalls)> == kColourCount,
+              "one set of colours for each ball");
 
 const QColor kShadow{8, 8, 64};
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "leaders/file_store.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/file_store.h"
+#include "leaders_file/record_file_name.h"
 #include "rules/game.h"
 #include "tests/support/scripted_random.h"
 #include "view/scene/scene.h"

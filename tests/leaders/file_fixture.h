@@ -1,4 +1,5 @@
-// A test's own folder, and whole-file helpers for looking at "FILE".
+// The leaderboard tests' fixture: a folder of the test's own for "FILE", whole-file helpers for
+// looking at it, and a run as an unprivileged user.
 #pragma once
 
 #include <grp.h>
@@ -15,12 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "leaders/record_file_name.h"
+#include "leaders_file/record_file_name.h"
 #include "tests/support/temporary_folder.h"
 
 namespace marble::test_support {
-
-using marble::TempFolder;
 
 using Bytes = std::vector<std::uint8_t>;
 

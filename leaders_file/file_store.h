@@ -6,8 +6,8 @@
 
 #include "leaders/leader_record.h"
 #include "leaders/leaderboard_store.h"
-#include "leaders/load_and_record.h"
-#include "leaders/record_file_name.h"
+#include "leaders_file/load_and_record.h"
+#include "leaders_file/record_file_name.h"
 
 namespace marble {
 

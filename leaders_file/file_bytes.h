@@ -9,7 +9,7 @@
 #include <string>
 
 #include "leaders/leader_record.h"
-#include "leaders/record_codec.h"
+#include "leaders_file/record_codec.h"
 
 namespace marble {
 

@@ -1,6 +1,6 @@
 // POSIX access to the record file: a whole-table read, a write that can't leave a mix behind, and
 // the locked read and write of a recording.
-#include "leaders/file_bytes.h"
+#include "leaders_file/file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
-// The table load and the recording of a score: the table, the transfer record and one file write.
-#include "leaders/load_and_record.h"
+// The table load and the recording of a score: the table and one file write.
+#include "leaders_file/load_and_record.h"
 
 #include "leaders/score_text.h"
 #include "leaders/table_operations.h"
@@ -8,9 +8,9 @@ namespace marble {
 
 namespace {
 
-void tableFromBytes(const TableBytes& bytes, LeaderTable& leaders, LeaderRecord& fileRecord) {
+void tableFromBytes(const TableBytes& bytes, LeaderTable& leaders) {
     for (int k = 0; k < kLeaderRanks; ++k) {
-        fileRecord = decodeRecord(bytes.data() + k * kRecordBytes);
+        const LeaderRecord fileRecord = decodeRecord(bytes.data() + k * kRecordBytes);
         leaders[k].nameText = fileRecord.nameText;
         // Through the value and back, so the file form's blank goes and an unreadable text shows 0.
         storeText(leaders[k].scoreText, tableForm(scoreValue(fileRecord.scoreText)));
@@ -19,21 +19,20 @@ void tableFromBytes(const TableBytes& bytes, LeaderTable& leaders, LeaderRecord&
 
 }  // namespace
 
-std::int32_t loadLeaders(const std::filesystem::path& file, LeaderTable& leaders,
-                         LeaderRecord& fileRecord, SeenBytes& seen, FileProblem& problem) {
+std::int32_t loadLeaders(const std::filesystem::path& file, LeaderTable& leaders, SeenBytes& seen,
+                         FileProblem& problem) {
     TableBytes bytes{};
     problem = readTableBytes(file, bytes);
     if (problem) {
         return bestOf(leaders);
     }
-    tableFromBytes(bytes, leaders, fileRecord);
+    tableFromBytes(bytes, leaders);
     seen = bytes;
     return bestOf(leaders);
 }
 
-FileProblem recordScore(const std::filesystem::path& file, LeaderTable& leaders,
-                        LeaderRecord& fileRecord, SeenBytes& seen, std::int32_t score,
-                        std::string_view name) {
+FileProblem recordScore(const std::filesystem::path& file, LeaderTable& leaders, SeenBytes& seen,
+                        std::int32_t score, std::string_view name) {
     RecordingFile recording(file);
     if (recording.openProblem()) {
         insertScore(leaders, score, name);
@@ -50,13 +49,14 @@ FileProblem recordScore(const std::filesystem::path& file, LeaderTable& leaders,
         // gets the table back, as ever. Other bytes are another instance's recording, which ours
         // goes into.
         if (!held && length != 0 && now != seen) {
-            tableFromBytes(now, leaders, fileRecord);
+            tableFromBytes(now, leaders);
             seen = now;
         }
     }
     insertScore(leaders, score, name);
     TableBytes bytes{};
     for (int k = 0; k < kLeaderRanks; ++k) {
+        LeaderRecord fileRecord;
         fileRecord.nameText = leaders[k].nameText;
         storeText(fileRecord.scoreText, fileForm(scoreValue(leaders[k].scoreText)));
         encodeRecord(fileRecord, bytes.data() + k * kRecordBytes);

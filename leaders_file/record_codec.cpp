@@ -1,5 +1,5 @@
 // A record's bytes through code page 1251, field by field.
-#include "leaders/record_codec.h"
+#include "leaders_file/record_codec.h"
 
 #include "leaders/cp1251.h"
 
