@@ -1,0 +1,144 @@
+#!/bin/bash
+# `make chroot-deb`, as root: the source package `make deb` left in OUT, built by an unprivileged
+# user in a fresh minimal bookworm chroot that holds only build-essential and the Build-Depends:
+# first with the nocheck profile (and only the Build-Depends it keeps), then with the tests.
+# The base chroot comes from debootstrap over this machine's own apt sources and is kept in
+# CACHE (default /var/cache/marble-path-chroot) under a key of those sources, so the next run on
+# this machine starts from a copy of it; another machine, or changed sources, makes its own.
+#   chroot-build.sh OUT [JOBS]
+set -euo pipefail
+out=$(realpath "$1")
+jobs=${2:-2}
+cache=${MARBLE_CHROOT_CACHE:-/var/cache/marble-path-chroot}
+suite=bookworm
+fail() { echo "chroot-build: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+started=$(date +%s)
+
+[ "$(id -u)" = 0 ] || fail "debootstrap and chroot need root: run it as root"
+for tool in debootstrap unshare chroot dpkg-source; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
+done
+dsc=$(ls "$out"/marble-path_*.dsc 2>/dev/null | head -n 1)
+[ -n "$dsc" ] || fail "no source package in $out: make deb first"
+
+# The machine's Debian sources for the suite: every enabled list whose keys are Debian's own
+# (a third-party key isn't in the chroot), and the first archive URI among them for debootstrap.
+sources=$(mktemp -d)
+work=
+trap 'rm -rf "$sources"; [ -z "$work" ] || rm -rf "$work"' EXIT
+mkdir -p "$sources/sources.list.d"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -q "$suite" "$file" || continue
+    if grep -io 'signed-by[:=] *[^] ]*' "$file" | grep -vq 'debian-archive-keyring'; then
+        echo "chroot-build: leaving out $file (its key isn't Debian's)"
+        continue
+    fi
+    cp "$file" "$sources/sources.list.d/$(basename "$file" | sed 's/^sources\.list$/host.list/')"
+done
+mirror=$(cat "$sources"/sources.list.d/*.list 2>/dev/null |
+    awk -v s="$suite" '$1 == "deb" { for (i = 2; i <= NF; ++i) if ($i == s) { u = $(i - 1); print u; exit } }')
+if [ -z "$mirror" ]; then
+    mirror=$(cat "$sources"/sources.list.d/*.sources 2>/dev/null | awk -v s="$suite" '
+        /^[[:space:]]*$/ { if (deb && suite && uri) { print uri; exit } deb = suite = 0; uri = "" }
+        /^Types:/ { deb = / deb( |$)/ }
+        /^Suites:/ { for (i = 2; i <= NF; ++i) if ($i == s) suite = 1 }
+        /^URIs:/ { uri = $2 }
+        END { if (deb && suite && uri) print uri }' | head -n 1)
+fi
+[ -n "$mirror" ] || fail "no Debian $suite archive in /etc/apt/sources.list or sources.list.d"
+
+# The key: the sources, debootstrap's version and this recipe; a change to any makes a new base.
+recipe="minbase build-essential user:builder v1"
+key=$( { cat "$sources"/sources.list.d/*; echo "$mirror $recipe";
+         dpkg-query -W -f='${Version}' debootstrap; } | sha256sum | cut -c1-16)
+base=$cache/$suite-$key.tar
+if [ -s "$base" ]; then
+    step "base chroot from the cache: $base"
+else
+    step "debootstrap $suite from $mirror into a new base (cache: $base)"
+    mkdir -p "$cache"
+    fresh=$(mktemp -d "$cache/new-XXXXXX")
+    work=$fresh
+    debootstrap --variant=minbase --include=build-essential "$suite" "$fresh/root" "$mirror" \
+        >"$cache/debootstrap.log" 2>&1 ||
+        fail "debootstrap of $suite from $mirror failed (network or mirror?): $(grep -E '^[EW]:' "$cache/debootstrap.log" | tail -n 1) (log: $cache/debootstrap.log)"
+    rm -f "$fresh"/root/etc/apt/sources.list
+    cp "$sources"/sources.list.d/* "$fresh/root/etc/apt/sources.list.d/"
+    chroot "$fresh/root" useradd --create-home --home-dir /build --shell /bin/sh builder
+    chroot "$fresh/root" apt-get clean
+    tar -C "$fresh/root" -cf "$fresh/base.tar" .
+    mv "$fresh/base.tar" "$base"
+    rm -rf "$fresh"
+    work=
+    # Older bases of other sources stay until they are removed by hand; say where they are.
+    echo "base chroot kept: $base ($(du -h "$base" | cut -f1))"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-chroot-XXXXXX")
+root=$work/root
+mkdir -p "$root"
+tar -C "$root" -xf "$base"
+mkdir -p "$root/build/source"
+# The .dsc and the files it lists (its Checksums-Sha256 lines: " SUM SIZE NAME").
+cp "$dsc" "$root/build/source/"
+for part in $(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$dsc"); do
+    cp "$(dirname "$dsc")/$part" "$root/build/source/"
+done
+chroot "$root" chown -R builder:builder /build
+
+# Everything inside runs in a mount namespace of its own: /proc and /dev go when it ends, however
+# it ends. The user's build gets a plain environment, as a build daemon's would.
+inside() { # LOG COMMAND...: runs COMMAND in the chroot as root, its output to LOG
+    local log=$1
+    shift
+    unshare --mount --propagation private sh -c '
+        root=$1; shift
+        mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
+        mount -t tmpfs tmpfs "$root/dev/shm" && exec chroot "$root" "$@"' sh "$root" \
+        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@" \
+        >>"$log" 2>&1
+}
+as_builder() { # LOG DIR COMMAND...: as the user builder in DIR of the chroot
+    local log=$1 dir=$2
+    shift 2
+    inside "$log" setpriv --reuid=builder --regid=builder --init-groups \
+        env HOME=/build sh -c 'cd "$1" && shift && exec "$@"' sh "$dir" "$@"
+}
+
+apt_log=$out/chroot-apt.log
+: >"$apt_log"
+step "apt-get update in the chroot"
+inside "$apt_log" apt-get update ||
+    fail "apt-get update in the chroot failed (network or mirror?): $(grep -E '^(E|W|Err):' "$apt_log" | tail -n 1) (log: $apt_log)"
+
+dsc_name=$(basename "$dsc")
+build_once() { # NAME PROFILE(nocheck or empty)
+    local name=$1 profile=$2 log=$out/chroot-$1.log start
+    : >"$log"
+    step "build-dependencies ${profile:+for the $profile profile }(apt-get build-dep)"
+    inside "$apt_log" apt-get build-dep -y -q ${profile:+-P $profile} "/build/source/$dsc_name" ||
+        fail "apt-get build-dep in the chroot failed: $(grep -E '^(E|Err):' "$apt_log" | tail -n 1) (log: $apt_log)"
+    rm -rf "$root/build/$name"
+    as_builder "$log" /build dpkg-source -x "source/$dsc_name" "$name/marble-path" ||
+        fail "dpkg-source -x failed (log: $log)"
+    step "dpkg-buildpackage -b as builder${profile:+, profile $profile} (log: $log)"
+    start=$(date +%s)
+    as_builder "$log" "/build/$name/marble-path" env DEB_BUILD_OPTIONS="parallel=$jobs${profile:+ $profile}" \
+        ${profile:+DEB_BUILD_PROFILES=$profile} dpkg-buildpackage -us -uc -b ||
+        { tail -n 30 "$log"; fail "dpkg-buildpackage in the chroot failed${profile:+ ($profile)} (log: $log)"; }
+    rm -rf "${out:?}/chroot-$name"
+    mkdir -p "$out/chroot-$name"
+    cp "$root/build/$name"/marble-path*_* "$out/chroot-$name/"
+    echo "-- the log's end (${profile:-with the tests}), $(( $(date +%s) - start )) s:"
+    grep -E '^(ctest|[0-9]+% tests passed|Total Test time|   dh_auto_test)' "$log" | tail -n 4 || true
+    tail -n 8 "$log"
+}
+# nocheck first, in the chroot with the Build-Depends that profile keeps; the others come then.
+build_once nocheck nocheck
+build_once check ""
+
+step "packages built in the chroot"
+ls -1 "$out"/chroot-check/ "$out"/chroot-nocheck/
+grep -H '^Build-Tainted-By' "$out"/chroot-*/*.buildinfo || echo "buildinfo: not tainted"
+echo "chroot-build: both builds passed in $(( $(date +%s) - started )) s"
