@@ -37,14 +37,15 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
     cp "$file" "$sources/sources.list.d/$(basename "$file" | sed 's/^sources\.list$/host.list/')"
 done
 mirror=$(cat "$sources"/sources.list.d/*.list 2>/dev/null |
-    awk -v s="$suite" '$1 == "deb" { for (i = 2; i <= NF; ++i) if ($i == s) { u = $(i - 1); print u; exit } }')
+    awk -v s="$suite" '$1 == "deb" { for (i = 2; i <= NF; ++i) if ($i == s) { u = $(i - 1); print u; exit } }' ||
+    true)
 if [ -z "$mirror" ]; then
     mirror=$(cat "$sources"/sources.list.d/*.sources 2>/dev/null | awk -v s="$suite" '
         /^[[:space:]]*$/ { if (deb && suite && uri) { print uri; exit } deb = suite = 0; uri = "" }
         /^Types:/ { deb = / deb( |$)/ }
         /^Suites:/ { for (i = 2; i <= NF; ++i) if ($i == s) suite = 1 }
         /^URIs:/ { uri = $2 }
-        END { if (deb && suite && uri) print uri }' | head -n 1)
+        END { if (deb && suite && uri) print uri }' | head -n 1 || true)
 fi
 [ -n "$mirror" ] || fail "no Debian $suite archive in /etc/apt/sources.list or sources.list.d"
 
