@@ -10,8 +10,13 @@ cd "$(dirname "$0")/.."
 fail() { echo "make deb: $*" >&2; exit 1; }
 
 command -v dpkg-buildpackage >/dev/null || fail "dpkg-buildpackage is missing: apt-get install dpkg-dev debhelper"
-unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p')
-[ -z "$unmet" ] || fail "missing build dependencies: $unmet (install them with: apt-get install $unmet)"
+# The Build-Depends not installed, without their version bounds: installed as root, named else.
+unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' |
+    sed 's/([^)]*)//g; s/<[^>]*>//g; s/|[^ ]*//g')
+if [ -n "$unmet" ]; then
+    # shellcheck disable=SC2086 # a list of names
+    sh packaging/install-missing.sh $unmet >&2 || exit 1 # its one line says what failed
+fi
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
     fail "builds from a git checkout; in an unpacked source package run dpkg-buildpackage -us -uc"
 changes=$(git status --porcelain)

@@ -2,80 +2,28 @@
 # `make chroot-deb`, as root: the source package `make deb` left in OUT, built by an unprivileged
 # user in a fresh minimal bookworm chroot that holds only build-essential and the Build-Depends:
 # first with the nocheck profile (and only the Build-Depends it keeps), then with the tests.
-# The base chroot comes from debootstrap over this machine's own apt sources and is kept in
-# CACHE (default /var/cache/marble-path-chroot) under a key of those sources, so the next run on
-# this machine starts from a copy of it; another machine, or changed sources, makes its own.
+# The base chroot comes from chroot-base.sh: debootstrap over this machine's own apt sources,
+# cached on this machine under a key of those sources.
 #   chroot-build.sh OUT [JOBS]
 set -euo pipefail
 out=$(realpath "$1")
 jobs=${2:-2}
-cache=${MARBLE_CHROOT_CACHE:-/var/cache/marble-path-chroot}
-suite=bookworm
 fail() { echo "chroot-build: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 started=$(date +%s)
 
 [ "$(id -u)" = 0 ] || fail "debootstrap and chroot need root: run it as root"
-for tool in debootstrap unshare chroot dpkg-source; do
+for tool in unshare chroot dpkg-source; do
     command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
 done
 dsc=$(ls "$out"/marble-path_*.dsc 2>/dev/null | head -n 1)
 [ -n "$dsc" ] || fail "no source package in $out: make deb first"
 
-# The machine's Debian sources for the suite: every enabled list whose keys are Debian's own
-# (a third-party key isn't in the chroot), and the first archive URI among them for debootstrap.
-sources=$(mktemp -d)
+here=$(dirname "$(realpath "$0")")
+base=$(bash "$here/chroot-base.sh" | tail -n 1)
+[ -n "$base" ] || exit 1 # chroot-base.sh said what failed
 work=
-trap 'rm -rf "$sources"; [ -z "$work" ] || rm -rf "$work"' EXIT
-mkdir -p "$sources/sources.list.d"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -q "$suite" "$file" || continue
-    if grep -io 'signed-by[:=] *[^] ]*' "$file" | grep -vq 'debian-archive-keyring'; then
-        echo "chroot-build: leaving out $file (its key isn't Debian's)"
-        continue
-    fi
-    cp "$file" "$sources/sources.list.d/$(basename "$file" | sed 's/^sources\.list$/host.list/')"
-done
-mirror=$(cat "$sources"/sources.list.d/*.list 2>/dev/null |
-    awk -v s="$suite" '$1 == "deb" { for (i = 2; i <= NF; ++i) if ($i == s) { u = $(i - 1); print u; exit } }' ||
-    true)
-if [ -z "$mirror" ]; then
-    mirror=$(cat "$sources"/sources.list.d/*.sources 2>/dev/null | awk -v s="$suite" '
-        /^[[:space:]]*$/ { if (deb && suite && uri) { print uri; exit } deb = suite = 0; uri = "" }
-        /^Types:/ { deb = / deb( |$)/ }
-        /^Suites:/ { for (i = 2; i <= NF; ++i) if ($i == s) suite = 1 }
-        /^URIs:/ { uri = $2 }
-        END { if (deb && suite && uri) print uri }' | head -n 1 || true)
-fi
-[ -n "$mirror" ] || fail "no Debian $suite archive in /etc/apt/sources.list or sources.list.d"
-
-# The key: the sources, debootstrap's version and this recipe; a change to any makes a new base.
-recipe="minbase build-essential user:builder v1"
-key=$( { cat "$sources"/sources.list.d/*; echo "$mirror $recipe";
-         dpkg-query -W -f='${Version}' debootstrap; } | sha256sum | cut -c1-16)
-base=$cache/$suite-$key.tar
-if [ -s "$base" ]; then
-    step "base chroot from the cache: $base"
-else
-    step "debootstrap $suite from $mirror into a new base (cache: $base)"
-    mkdir -p "$cache"
-    fresh=$(mktemp -d "$cache/new-XXXXXX")
-    work=$fresh
-    debootstrap --variant=minbase --include=build-essential "$suite" "$fresh/root" "$mirror" \
-        >"$cache/debootstrap.log" 2>&1 ||
-        fail "debootstrap of $suite from $mirror failed (network or mirror?): $(grep -E '^[EW]:' "$cache/debootstrap.log" | tail -n 1) (log: $cache/debootstrap.log)"
-    rm -f "$fresh"/root/etc/apt/sources.list
-    cp "$sources"/sources.list.d/* "$fresh/root/etc/apt/sources.list.d/"
-    chroot "$fresh/root" useradd --create-home --home-dir /build --shell /bin/sh builder
-    chroot "$fresh/root" apt-get clean
-    tar -C "$fresh/root" -cf "$fresh/base.tar" .
-    mv "$fresh/base.tar" "$base"
-    rm -rf "$fresh"
-    work=
-    # Older bases of other sources stay until they are removed by hand; say where they are.
-    echo "base chroot kept: $base ($(du -h "$base" | cut -f1))"
-fi
-
+trap '[ -z "$work" ] || rm -rf "$work"' EXIT
 work=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-chroot-XXXXXX")
 root=$work/root
 mkdir -p "$root"
@@ -121,6 +69,7 @@ build_once() { # NAME PROFILE(nocheck or empty)
     inside "$apt_log" apt-get build-dep -y -q ${profile:+-P $profile} "/build/source/$dsc_name" ||
         fail "apt-get build-dep in the chroot failed: $(grep -E '^(E|Err):' "$apt_log" | tail -n 1) (log: $apt_log)"
     rm -rf "$root/build/$name"
+    as_builder "$log" /build mkdir "$name"
     as_builder "$log" /build dpkg-source -x "source/$dsc_name" "$name/marble-path" ||
         fail "dpkg-source -x failed (log: $log)"
     step "dpkg-buildpackage -b as builder${profile:+, profile $profile} (log: $log)"

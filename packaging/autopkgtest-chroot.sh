@@ -1,0 +1,34 @@
+#!/bin/bash
+# `make autopkgtest`, as root: the package's autopkgtest (debian/tests) run by autopkgtest's
+# chroot back end against the .deb `make deb` left in OUT, in a throwaway copy of the base chroot
+# (chroot-base.sh), so the host gets none of the test's packages. The copy gets /proc and /dev in
+# a mount namespace of its own, which ends with the run.
+#   autopkgtest-chroot.sh OUT
+set -euo pipefail
+out=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+fail() { echo "autopkgtest-chroot: $*" >&2; exit 1; }
+
+[ "$(id -u)" = 0 ] || fail "the chroot back end needs root: run it as root"
+command -v autopkgtest >/dev/null || fail "autopkgtest is missing (make deps)"
+deb=$(ls "$out"/marble-path_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $out: make deb first"
+base=$(bash "$here/chroot-base.sh" | tail -n 1)
+root=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-autopkgtest-XXXXXX")
+trap 'rm -rf "$root"' EXIT
+tar -C "$root" -xf "$base"
+
+log=$out/autopkgtest.log
+status=0
+unshare --mount --propagation private sh -c '
+    root=$1; shift
+    mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
+    mount -t tmpfs tmpfs "$root/dev/shm" && exec "$@"' sh "$root" \
+    autopkgtest "$deb" "$here/.." -- chroot "$root" >"$log" 2>&1 || status=$?
+# The test's own lines and autopkgtest's summary.
+grep -E '^(play-installed|play_one_move|autopkgtest \[[0-9:]+\]: (test|@@@@)|[a-z-]+ +(PASS|FAIL|SKIP))' "$log" || true
+case $status in
+    0) echo "autopkgtest: passed (log: $log)" ;;
+    8) fail "autopkgtest found no test to run (log: $log)" ;;
+    *) tail -n 20 "$log"; fail "autopkgtest ended with $status (log: $log)" ;;
+esac
