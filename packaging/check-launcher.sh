@@ -30,7 +30,10 @@ for command in "$launcher" "$scratch/links/marble-path"; do
     echo "$out" | grep -q '^Usage: marble-path \[options\]$' || fail "$command --help printed: $out"
     [ "$(echo "$out" | grep -c .)" -le 8 ] || fail "$command --help is longer than a short text: $out"
 done
-echo "--version and --help: exit 0, directly and through a symlink"
+[ ! -e "$scratch/home/.local" ] || fail "--version and --help made a data folder"
+out=$(player env XDG_DATA_HOME=/dev/null "$launcher" --version 2>&1) || fail "--version ended with $?"
+[ "$out" = "marble-path $version" ] || fail "--version with no data folder printed '$out'"
+echo "--version and --help: exit 0, directly and through a symlink, no data folder needed"
 
 # Started as from a terminal, with an argument the game ignores: it runs until stopped.
 status=0
