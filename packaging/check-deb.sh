@@ -23,11 +23,17 @@ trap 'rm -rf "$scratch"' EXIT
 # The .changes holds the source package and the .deb, so lintian checks both; every tag down to
 # the pedantic and experimental ones is printed, and an error or a warning fails the check.
 step "lintian -I -E --pedantic $(basename "$changes") (source and binary)"
-lintian --fail-on error,warning -I -E --pedantic --show-overrides "$changes" >"$scratch/lintian.log" 2>&1 ||
+lintian --fail-on error,warning -I -E --pedantic "$changes" >"$scratch/lintian.log" 2>&1 ||
     { cat "$scratch/lintian.log"; fail "lintian found errors or warnings"; }
 grep -q '^Source: ' "$changes" && grep -q '\.dsc$' "$changes" || fail "$changes holds no source package"
-tags=$(grep -E '^[EWIPXO]: ' "$scratch/lintian.log" || true)
+tags=$(grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true)
 echo "${tags:-lintian: no tag at all (errors, warnings, informational, pedantic, experimental)}"
+# An overridden tag still counts for --fail-on when shown, so the overrides are listed from
+# their files, each with the reason written above it there.
+for overrides in "$here"/../debian/*lintian-overrides "$here"/../debian/source/lintian-overrides; do
+    [ -f "$overrides" ] || continue
+    sed -n 's/^\([^#].*\)/overridden in debian\/'"$(basename "$overrides")"': \1/p' "$overrides"
+done
 
 version=$(dpkg-deb -f "$deb" Version)
 step "apt-get install ./$(basename "$deb") ($version)"

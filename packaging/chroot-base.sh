@@ -39,7 +39,7 @@ fi
 [ -n "$mirror" ] || fail "no Debian $suite archive in /etc/apt/sources.list or sources.list.d"
 
 # The key: the sources, debootstrap's version and this recipe; a change to any makes a new base.
-recipe="minbase build-essential user:builder v1"
+recipe="minbase no-merged-usr build-essential user:builder v2"
 key=$( { cat "$sources"/*; echo "$mirror $recipe"; dpkg-query -W -f='${Version}' debootstrap; } |
     sha256sum | cut -c1-16)
 base=$cache/$suite-$key.tar
@@ -50,7 +50,7 @@ else
     mkdir -p "$cache"
     fresh=$(mktemp -d "$cache/new-XXXXXX")
     log=$cache/debootstrap.log
-    debootstrap --variant=minbase --include=build-essential "$suite" "$fresh/root" "$mirror" \
+    debootstrap --variant=minbase --no-merged-usr --include=build-essential "$suite" "$fresh/root" "$mirror" \
         >"$log" 2>&1 ||
         fail "debootstrap of $suite from $mirror failed (no network to the apt sources?): $(grep -E '^[EW]:' "$log" | tail -n 1) (log: $log)"
     rm -f "$fresh"/root/etc/apt/sources.list
