@@ -30,5 +30,7 @@ grep -E '^(play-installed|play_one_move|autopkgtest \[[0-9:]+\]: (test|@@@@)|[a-
 case $status in
     0) echo "autopkgtest: passed (log: $log)" ;;
     8) fail "autopkgtest found no test to run (log: $log)" ;;
-    *) tail -n 20 "$log"; fail "autopkgtest ended with $status (log: $log)" ;;
+    *) why=$(grep -m 1 -E 'Failed to fetch|Temporary failure|Could not resolve|Unable to connect' "$log" ||
+           grep -E 'ERROR|FAIL' "$log" | tail -n 1 || true)
+       fail "autopkgtest ended with $status: $why (log: $log)" ;;
 esac

@@ -57,9 +57,17 @@ as_builder() { # LOG DIR COMMAND...: as the user builder in DIR of the chroot
 
 apt_log=$out/chroot-apt.log
 : >"$apt_log"
+# The line of the apt log that says why: a fetch that failed, else apt's last error.
+why() {
+    grep -m 1 -E 'Failed to fetch|Temporary failure|Could not resolve|Unable to connect' "$apt_log" ||
+        grep -E '^(E|Err):' "$apt_log" | tail -n 1
+}
 step "apt-get update in the chroot"
-inside "$apt_log" apt-get update ||
-    fail "apt-get update in the chroot failed (network or mirror?): $(grep -E '^(E|W|Err):' "$apt_log" | tail -n 1) (log: $apt_log)"
+# apt-get update ends with 0 when it only warns that it could fetch nothing: read its log too.
+if ! inside "$apt_log" apt-get update ||
+    grep -q -E 'Failed to fetch|Temporary failure|Could not resolve|Unable to connect' "$apt_log"; then
+    fail "apt-get update in the chroot failed (no network to the apt sources?): $(why) (log: $apt_log)"
+fi
 
 dsc_name=$(basename "$dsc")
 build_once() { # NAME PROFILE(nocheck or empty)
@@ -67,7 +75,7 @@ build_once() { # NAME PROFILE(nocheck or empty)
     : >"$log"
     step "build-dependencies ${profile:+for the $profile profile }(apt-get build-dep)"
     inside "$apt_log" apt-get build-dep -y -q ${profile:+-P $profile} "/build/source/$dsc_name" ||
-        fail "apt-get build-dep in the chroot failed: $(grep -E '^(E|Err):' "$apt_log" | tail -n 1) (log: $apt_log)"
+        fail "apt-get build-dep in the chroot failed: $(why) (log: $apt_log)"
     rm -rf "$root/build/$name"
     as_builder "$log" /build mkdir "$name"
     as_builder "$log" /build dpkg-source -x "source/$dsc_name" "$name/marble-path" ||
