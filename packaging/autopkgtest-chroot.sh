@@ -13,9 +13,11 @@ fail() { echo "autopkgtest-chroot: $*" >&2; exit 1; }
 command -v autopkgtest >/dev/null || fail "autopkgtest is missing (make deps)"
 deb=$(ls "$out"/marble-path_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no package in $out: make deb first"
-base=$(bash "$here/chroot-base.sh" | tail -n 1)
 root=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-autopkgtest-XXXXXX")
 trap 'rm -rf "$root"' EXIT
+bash "$here/chroot-base.sh" "$root/.base" || exit 1 # it said what failed
+base=$(cat "$root/.base")
+rm "$root/.base"
 tar -C "$root" -xf "$base"
 
 log=$out/autopkgtest.log

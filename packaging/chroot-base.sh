@@ -3,9 +3,11 @@
 # build-essential and an unprivileged user "builder", made by debootstrap from this machine's own
 # apt sources and kept as a tarball in CACHE (default /var/cache/marble-path-chroot) under a key
 # of those sources, so later runs on this machine start from it; another machine, or changed
-# sources, makes its own. Prints the tarball's path as its last line.
-#   chroot-base.sh
+# sources, makes its own. Writes the tarball's path into PATH_FILE; says what it does on stdout,
+# and what failed in one line on stderr.
+#   chroot-base.sh PATH_FILE
 set -euo pipefail
+path_file=$1
 cache=${MARBLE_CHROOT_CACHE:-/var/cache/marble-path-chroot}
 suite=bookworm
 fail() { echo "chroot-base: $*" >&2; exit 1; }
@@ -21,7 +23,7 @@ trap 'rm -rf "$sources"; [ -z "$fresh" ] || rm -rf "$fresh"' EXIT
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] && grep -q "$suite" "$file" || continue
     if grep -io 'signed-by[:=] *[^] ]*' "$file" | grep -vq 'debian-archive-keyring'; then
-        echo "chroot-base: leaving out $file (its key isn't Debian's)" >&2
+        echo "chroot-base: leaving out $file (its key isn't Debian's)"
         continue
     fi
     cp "$file" "$sources/$(basename "$file" | sed 's/^sources\.list$/host.list/')"
@@ -44,9 +46,9 @@ key=$( { cat "$sources"/*; echo "$mirror $recipe"; dpkg-query -W -f='${Version}'
     sha256sum | cut -c1-16)
 base=$cache/$suite-$key.tar
 if [ -s "$base" ]; then
-    echo "chroot-base: from the cache, $base" >&2
+    echo "== base chroot from the cache: $base"
 else
-    echo "chroot-base: debootstrap $suite from $mirror (cache: $base)" >&2
+    echo "== debootstrap $suite from $mirror into a new base chroot (cache: $base)"
     mkdir -p "$cache"
     fresh=$(mktemp -d "$cache/new-XXXXXX")
     log=$cache/debootstrap.log
@@ -59,6 +61,6 @@ else
     chroot "$fresh/root" apt-get clean
     tar -C "$fresh/root" -cf "$fresh/base.tar" .
     mv "$fresh/base.tar" "$base"
-    echo "chroot-base: kept $base ($(du -h "$base" | cut -f1)); older ones stay until removed by hand" >&2
+    echo "base chroot kept: $base ($(du -h "$base" | cut -f1)); older ones stay until removed by hand"
 fi
-echo "$base"
+echo "$base" >"$path_file"

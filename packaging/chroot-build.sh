@@ -20,11 +20,10 @@ dsc=$(ls "$out"/marble-path_*.dsc 2>/dev/null | head -n 1)
 [ -n "$dsc" ] || fail "no source package in $out: make deb first"
 
 here=$(dirname "$(realpath "$0")")
-base=$(bash "$here/chroot-base.sh" | tail -n 1)
-[ -n "$base" ] || exit 1 # chroot-base.sh said what failed
-work=
-trap '[ -z "$work" ] || rm -rf "$work"' EXIT
 work=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-chroot-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+bash "$here/chroot-base.sh" "$work/base" || exit 1 # it said what failed
+base=$(cat "$work/base")
 root=$work/root
 mkdir -p "$root"
 tar -C "$root" -xf "$base"
@@ -59,7 +58,8 @@ apt_log=$out/chroot-apt.log
 : >"$apt_log"
 # The line of the apt log that says why: a fetch that failed, else apt's last error.
 why() {
-    grep -m 1 -E 'Failed to fetch|Temporary failure|Could not resolve|Unable to connect' "$apt_log" ||
+    grep -m 1 'Failed to fetch' "$apt_log" ||
+        grep -m 1 -E 'Temporary failure|Could not resolve|Unable to connect' "$apt_log" ||
         grep -E '^(E|Err):' "$apt_log" | tail -n 1
 }
 step "apt-get update in the chroot"
