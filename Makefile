@@ -24,30 +24,22 @@ PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev libxcb1-dev fonts-libe
 # start-up benchmark and the screenshot check; x11-xserver-utils (xmodmap): keys of their own for
 # the Cyrillic name the end-to-end test types; xwayland: the desktop test under weston's Xwayland;
 # at-spi2-core, dbus and python3-pyatspi: the screen-reader test's private session; debhelper,
-# lintian: the Debian package.
+# lintian: the Debian package; debootstrap and autopkgtest: its clean-chroot build and its
+# autopkgtest.
 PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils clang-format clang-14 libclang-rt-14-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
             x11-xserver-utils xwayland at-spi2-core dbus python3-pyatspi \
-            debhelper lintian
+            debhelper lintian debootstrap autopkgtest
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
-        release-builds bench install deb deb-check soak clean
+        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean
 
 # Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
+# apt-get waits up to APT_LOCK_WAIT seconds for a lock another apt or dpkg holds.
+APT_LOCK_WAIT ?= 300
 define install_missing
-	@missing=$$(for p in $(1); do \
-	  [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null)" = installed ] || echo $$p; \
-	done | tr '\n' ' '); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "installing:" $$missing; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  else \
-	    echo "missing Debian packages, install them with: sudo apt-get install" $$missing >&2; \
-	    exit 1; \
-	  fi; \
-	fi
+	@APT_LOCK_WAIT=$(APT_LOCK_WAIT) sh packaging/install-missing.sh $(1)
 endef
 
 deps-play:
@@ -125,13 +117,29 @@ release-builds: deps
 install: play-build
 	cmake --install $(PLAY_BUILD)
 
-# The Debian package of the last commit, built from a copy of it: the .deb files in $(DEB_OUT).
+# The Debian source package of the last commit and its binary packages, built from a copy of it:
+# the .dsc, the orig tarball, the .deb files and the .changes in $(DEB_OUT). Installs (as root)
+# what the build needs first.
 deb:
-	@sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
+	$(call install_missing,dpkg-dev debhelper git xz-utils)
+	@APT_LOCK_WAIT=$(APT_LOCK_WAIT) sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
 
 # The package through lintian, then installed, played, reinstalled, upgraded and purged (root).
 deb-check: deb build
 	@bash packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
+
+# As root: the source package built by an unprivileged user in a fresh bookworm chroot that holds
+# only build-essential and the Build-Depends, with the nocheck profile and with the tests
+# (CHROOT_JOBS jobs; the base chroot is cached in /var/cache/marble-path-chroot).
+CHROOT_JOBS ?= $(JOBS)
+chroot-deb: deb
+	$(call install_missing,debootstrap)
+	@bash packaging/chroot-build.sh $(DEB_OUT) $(CHROOT_JOBS)
+
+# As root: debian/tests against the package, in a throwaway copy of the base chroot.
+autopkgtest: deb
+	$(call install_missing,debootstrap autopkgtest)
+	@bash packaging/autopkgtest-chroot.sh $(DEB_OUT)
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang

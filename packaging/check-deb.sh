@@ -1,5 +1,6 @@
 #!/bin/bash
-# `make deb-check`, as root: lintian on the packages `make deb` left in OUT, then the package
+# `make deb-check`, as root: lintian on the source and binary packages `make deb` left in OUT,
+# then the package
 # installed with apt-get as a player would, played from its desktop entry, installed again,
 # upgraded to a higher version and purged; the player's FILE must come through untouched and the
 # purge must leave none of the package's files.
@@ -19,11 +20,20 @@ changes=$(ls "$out"/marble-path_*.changes 2>/dev/null | head -n 1)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-step "lintian $(basename "$deb") $(basename "$changes")"
-lintian --fail-on error,warning --info --display-info "$deb" "$changes" >"$scratch/lintian.log" 2>&1 ||
+# The .changes holds the source package and the .deb, so lintian checks both; every tag down to
+# the pedantic and experimental ones is printed, and an error or a warning fails the check.
+step "lintian -I -E --pedantic $(basename "$changes") (source and binary)"
+lintian --fail-on error,warning -I -E --pedantic "$changes" >"$scratch/lintian.log" 2>&1 ||
     { cat "$scratch/lintian.log"; fail "lintian found errors or warnings"; }
+grep -q '^Source: ' "$changes" && grep -q '\.dsc$' "$changes" || fail "$changes holds no source package"
 tags=$(grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true)
-echo "${tags:-lintian: no tag at all (errors, warnings, informational)}"
+echo "${tags:-lintian: no tag at all (errors, warnings, informational, pedantic, experimental)}"
+# An overridden tag still counts for --fail-on when shown, so the overrides are listed from
+# their files, each with the reason written above it there.
+for overrides in "$here"/../debian/*lintian-overrides "$here"/../debian/source/lintian-overrides; do
+    [ -f "$overrides" ] || continue
+    sed -n 's/^\([^#].*\)/overridden in debian\/'"$(basename "$overrides")"': \1/p' "$overrides"
+done
 
 version=$(dpkg-deb -f "$deb" Version)
 step "apt-get install ./$(basename "$deb") ($version)"
@@ -31,11 +41,11 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$scratch/apt.log"
     { cat "$scratch/apt.log"; fail "apt-get install failed"; }
 [ "$(dpkg-query -W -f='${Version}' marble-path)" = "$version" ] || fail "version $version not installed"
 dpkg -L marble-path | sort >"$scratch/files"
-for path in /usr/games/marble-path /usr/games/marble-path-launcher \
+for path in /usr/games/marble-path /usr/lib/games/marble-path/marble-path \
             /usr/share/applications/org.marblepath.marblepath.desktop \
             /usr/share/metainfo/org.marblepath.marblepath.metainfo.xml \
             /usr/share/man/man6/marble-path.6.gz /usr/share/doc/marble-path/copyright \
-            /usr/share/doc/marble-path/changelog.gz \
+            /usr/share/doc/marble-path/changelog.Debian.gz \
             /usr/share/icons/hicolor/16x16/apps/marble-path.png \
             /usr/share/icons/hicolor/256x256/apps/marble-path.png; do
     grep -qx "$path" "$scratch/files" && [ -e "$path" ] || fail "$path not installed"

@@ -1,22 +1,27 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and validates the desktop entry and the metainfo there.
-# usage: check-install.sh BUILD_DIR SCRATCH_PREFIX BINDIR (bin, or games for the Debian package)
+# usage: check-install.sh BUILD_DIR SCRATCH_PREFIX BINDIR GAMEDIR
+#   BINDIR: bin, or games for the Debian package; GAMEDIR: the game's binary, lib/games/marble-path
 set -eu
 build=$1
 prefix=$2
 bindir=$3
+gamedir=$4
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in "$bindir/marble-path" "$bindir/marble-path-launcher" \
+for f in "$bindir/marble-path" "$gamedir/marble-path" \
          share/applications/org.marblepath.marblepath.desktop \
-         share/metainfo/org.marblepath.marblepath.metainfo.xml \
-         share/man/man6/marble-path.6 share/man/man6/marble-path-launcher.6; do
+         share/metainfo/org.marblepath.marblepath.metainfo.xml share/man/man6/marble-path.6; do
     test -e "$prefix/$f" || { echo "missing after install: $f"; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
     test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/marble-path.png" ||
         { echo "missing icon ${size}x${size}"; exit 1; }
 done
+# The command players type is the launcher, and it starts the installed game by its full path.
+head -c 2 "$prefix/$bindir/marble-path" | grep -q '#!' || { echo "$bindir/marble-path is not the launcher"; exit 1; }
+grep -qF "'$prefix/$gamedir/marble-path'" "$prefix/$bindir/marble-path" ||
+    { echo "the launcher doesn't name $prefix/$gamedir/marble-path"; exit 1; }
 desktop-file-validate "$prefix/share/applications/org.marblepath.marblepath.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.marblepath.marblepath.metainfo.xml"
 echo "installed and validated in $prefix"

@@ -1,12 +1,12 @@
 #!/bin/sh
-# The Debian changelog's newest entry and the metainfo's newest release carry the project's
-# version (CMakeLists.txt, project()), its one home.
+# The Debian changelog's newest entry (less its Debian revision) and the metainfo's newest release
+# carry the project's version (CMakeLists.txt, project()), its one home.
 # usage: check-version.sh PROJECT_VERSION SOURCE_DIR
 set -eu
 version=$1
 source_dir=$2
 status=0
-changelog=$(sed -n '1s/^[a-z0-9.+-]* (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
+changelog=$(sed -n '1s/^[a-z0-9.+-]* (\([^)]*\)-[^-)]*).*/\1/p' "$source_dir/debian/changelog")
 [ "$changelog" = "$version" ] ||
     { echo "debian/changelog is at '$changelog', the project at $version"; status=1; }
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \

@@ -59,7 +59,7 @@ QImage blockAverage(const QImage& image, int block) {
 
 int channelGap(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 // Pixels of a rectangle where some channel of a and b differs by more than `slack`.
@@ -141,12 +141,30 @@ class AssetsLoadableTest : public QObject {
         QCOMPARE(differingPixels(raw, png, png.rect(), 0), 0);
     }
 
-    void desktopIconsHaveTheirSizes() {
+    // A menu shows each size on its own ground: white lettering on a black tile whose rounded
+    // corners let the ground through, at every size.
+    void desktopIconsAreRoundedTilesAtEverySize() {
         for (const int size : {16, 32, 48, 64, 128, 256}) {
             const QString path =
                 QDir(QStringLiteral(MARBLE_ASSETS_DIR))
                     .filePath(QStringLiteral("icons/marble-path-%1.png").arg(size));
-            QCOMPARE(QImage(path).size(), QSize(size, size));
+            const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.size(), QSize(size, size));
+            QVERIFY2(icon.hasAlphaChannel(), qPrintable(path));
+            const int last = size - 1;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+                QVERIFY2(qAlpha(icon.pixel(corner)) == 0, qPrintable(path + " corner"));
+            }
+            // The middle of each edge is the tile's, and so is the ground between the
+            // lettering (ending at 20 of 32 units) and the balls (from 22): opaque black.
+            const int middle = size / 2;
+            for (const QPoint ground : {QPoint(middle, 0), QPoint(0, middle), QPoint(last, middle),
+                                        QPoint(middle, size * 21 / 32)}) {
+                QCOMPARE(icon.pixel(ground), qRgba(0, 0, 0, 255));
+            }
+            // The M's left stem, units 2..6 across and 4..20 down.
+            QCOMPARE(icon.pixel(size * 4 / 32, size * 12 / 32), qRgba(255, 255, 255, 255));
         }
     }
 
@@ -197,10 +215,12 @@ class AssetsLoadableTest : public QObject {
         const marble::art::Picture picture = marble::art::allPictures().at(std::size_t(index));
         const QString path =
             QDir(QStringLiteral(MARBLE_ASSETS_DIR)).filePath(marble::art::fileName(picture, scale));
-        const QImage onDisk = QImage(path).convertToFormat(QImage::Format_RGB32);
+        // Premultiplied, so every fully transparent pixel compares as the same.
+        const QImage onDisk = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(!onDisk.isNull(), qPrintable(path + QStringLiteral(" is missing")));
         QCOMPARE(onDisk.size(), picture.size * scale);
-        const QImage drawn = marble::art::render(picture, scale);
+        const QImage drawn = marble::art::render(picture, scale)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // A little slack for rasteriser differences between machines; a changed drawing moves
         // far more pixels than this.
         const int allowed = onDisk.width() * onDisk.height() / 200;

@@ -36,8 +36,10 @@ std::vector<Picture> allPictures() {
     pictures.push_back({QStringLiteral("icon"), QSize(kIconSize, kIconSize),
                         [](QPainter& painter) { paintIcon(painter, kIconSize); }});
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        pictures.push_back({QStringLiteral("icons/marble-path-%1").arg(size), QSize(size, size),
-                            [size](QPainter& painter) { paintIcon(painter, size); }, false});
+        pictures.push_back(
+            {QStringLiteral("icons/marble-path-%1").arg(size), QSize(size, size),
+             [size](QPainter& painter) { paintIcon(painter, size, IconShape::RoundedTile); }, false,
+             false});
     }
     return pictures;
 }
@@ -45,12 +47,17 @@ std::vector<Picture> allPictures() {
 QImage render(const Picture& picture, int scale) {
     QImage image(picture.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::black);
+    image.fill(picture.opaque ? Qt::black : Qt::transparent);
     {
         QPainter painter(&image);
         picture.paint(painter);
     }
-    // Every picture is opaque; dropping the alpha channel keeps the files small.
+    if (!picture.opaque) {
+        QImage clear = image.convertToFormat(QImage::Format_ARGB32);
+        clear.setDevicePixelRatio(scale);
+        return clear;
+    }
+    // The other pictures are opaque; dropping the alpha channel keeps the files small.
     QImage opaque = image.convertToFormat(QImage::Format_RGB32);
     opaque.setDevicePixelRatio(scale);
     return opaque;

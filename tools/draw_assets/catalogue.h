@@ -16,6 +16,7 @@ struct Picture {
     QSize size;    // in pixels at scale 1
     std::function<void(QPainter&)> paint;  // paints in scale-1 pixels from the origin
     bool hiDpiTwin = true;                 // also drawn at twice the size as name@2x.png
+    bool opaque = true;  // false: painted on a transparent image, and saved with its alpha
 };
 
 std::vector<Picture> allPictures();

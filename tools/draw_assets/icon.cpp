@@ -36,11 +36,19 @@ QPainterPath iconLetters() {
 
 }  // namespace
 
-void paintIcon(QPainter& painter, int size) {
+void paintIcon(QPainter& painter, int size, IconShape shape) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, size, size), Qt::black);
     painter.scale(size / double(kIconSize), size / double(kIconSize));
+    if (shape == IconShape::Square) {
+        painter.fillRect(QRectF(0, 0, kIconSize, kIconSize), Qt::black);
+    } else {
+        // Corners of 7 units: the corner pixel is clear even at 16 pixels, and the lettering's
+        // outer corners (2, 4) and the outer balls still lie inside the arcs.
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(0, 0, kIconSize, kIconSize), 7, 7);
+        painter.fillPath(tile, Qt::black);
+    }
     painter.fillPath(iconLetters(), Qt::white);
 
     constexpr std::array<int, 3> kColours{1, 3, 2};

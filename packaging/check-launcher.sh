@@ -1,0 +1,58 @@
+#!/bin/sh
+# The installed command as players meet it, from a scratch install: --version and --help answer
+# and end with 0 (also through a symlink to the launcher), the game started from a terminal keeps
+# FILE in the player's data folder and not where the player stands, and a data folder that can't
+# be written gives one line naming it while the game still starts.
+# usage: check-launcher.sh BUILD_DIR SCRATCH BINDIR VERSION
+set -eu
+build=$1
+scratch=$2
+bindir=$3
+version=$4
+fail() { echo "check-launcher: $*" >&2; exit 1; }
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/stand" "$scratch/links"
+mkdir -m 0700 "$scratch/run"
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+launcher=$scratch/prefix/$bindir/marble-path
+ln -s "$launcher" "$scratch/links/marble-path"
+# A player's environment: the home, a runtime folder, Qt's offscreen platform for the window.
+player() {
+    env -i HOME="$scratch/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$scratch/run" \
+        QT_QPA_PLATFORM=offscreen "$@"
+}
+cd "$scratch/stand"
+
+for command in "$launcher" "$scratch/links/marble-path"; do
+    out=$(player "$command" --version) || fail "$command --version ended with $?"
+    [ "$out" = "marble-path $version" ] || fail "$command --version printed '$out'"
+    out=$(player "$command" --help --no-such-option) || fail "$command --help ended with $?"
+    echo "$out" | grep -q '^Usage: marble-path \[options\]$' || fail "$command --help printed: $out"
+    [ "$(echo "$out" | grep -c .)" -le 8 ] || fail "$command --help is longer than a short text: $out"
+done
+[ ! -e "$scratch/home/.local" ] || fail "--version and --help made a data folder"
+out=$(player env XDG_DATA_HOME=/dev/null "$launcher" --version 2>&1) || fail "--version ended with $?"
+[ "$out" = "marble-path $version" ] || fail "--version with no data folder printed '$out'"
+echo "--version and --help: exit 0, directly and through a symlink, no data folder needed"
+
+# Started as from a terminal, with an argument the game ignores: it runs until stopped.
+status=0
+player timeout 3 "$scratch/links/marble-path" --no-such-option 2>"$scratch/stderr" || status=$?
+[ "$status" = 124 ] || { cat "$scratch/stderr"; fail "the game ended by itself with $status"; }
+data=$scratch/home/.local/share/marble-path
+[ -f "$data/FILE" ] || fail "no FILE in the data folder $data"
+[ ! -e "$scratch/stand/FILE" ] || fail "FILE landed in the folder the player stood in"
+[ ! -s "$scratch/stderr" ] || { cat "$scratch/stderr"; fail "the game wrote to standard error"; }
+echo "from a terminal: FILE in $data, none in the current folder"
+
+# A data folder that can't be made, even by root: below a file that isn't a folder. The game is
+# stopped by SIGINT, as from a terminal (a shell reports a child ended by SIGTERM on stderr).
+status=0
+player env XDG_DATA_HOME=/dev/null timeout -s INT 3 "$launcher" 2>"$scratch/stderr" || status=$?
+[ "$status" = 124 ] || { cat "$scratch/stderr"; fail "with no data folder the game didn't start ($status)"; }
+lines=$(grep -c . "$scratch/stderr" || true)
+[ "$lines" = 1 ] || { cat "$scratch/stderr"; fail "with no data folder: $lines lines on standard error"; }
+grep -q '/dev/null/marble-path' "$scratch/stderr" || fail "the line doesn't name the folder: $(cat "$scratch/stderr")"
+[ ! -e "$scratch/stand/FILE" ] || fail "with no data folder FILE landed in the current folder"
+[ -z "$(ls -A "$scratch/run")" ] || fail "the private folder stayed: $(ls -A "$scratch/run")"
+echo "unwritable data folder: $(cat "$scratch/stderr")"
