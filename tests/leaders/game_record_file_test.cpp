@@ -15,6 +15,7 @@
 #include "leaders/leader_record.h"
 #include "leaders/record_file_name.h"
 #include "rules/game.h"
+#include "tests/leaders/open_descriptors.h"
 #include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"
@@ -79,6 +80,7 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const int openBefore = test_support::openDescriptors();
         GameOnFile t;
         c.make(t.recordFile);
         t.colours({1, 2, 3});
@@ -109,6 +111,8 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
             t.game.restartAndReload();
             EXPECT_EQ(t.game.pictures().label10[1], "45" + std::string(18, ' '));
         }
+        // Between operations the game holds no file open, whatever went wrong in them.
+        EXPECT_EQ(test_support::openDescriptors(), openBefore) << "descriptors left open";
     }
 }
 
