@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -173,7 +174,14 @@ TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
             ::close(started[1]);
             char ready = 0;
             if (round % 2 == 1) {
-                ASSERT_EQ(::read(started[0], &ready, 1), 1);
+                // Bounded: a child stuck before its first write must fail the test, not hang it.
+                pollfd written{started[0], POLLIN, 0};
+                if (::poll(&written, 1, 10'000) != 1 || ::read(started[0], &ready, 1) != 1) {
+                    ::kill(child, SIGKILL);
+                    ::waitpid(child, nullptr, 0);
+                    ::close(started[0]);
+                    FAIL() << "the writer never finished its first write within 10 s";
+                }
             }
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
             ::kill(child, SIGKILL);
