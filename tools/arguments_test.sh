@@ -31,7 +31,7 @@ check() {  # NAME PROGRAM WANT_STATUS STREAM_WITH_USAGE ARGS...
         echo "FAILED: '$shown' wrote to std$other: $(head -c 300 "$work/$other")"
         failures=$((failures + 1))
     else
-        echo "ok: '$shown' -> $status, $(head -n 1 "$work/$stream")"
+        echo "ok: '$shown' -> $status, $(grep -m 1 "usage: $name" "$work/$stream")"
     fi
     rm -rf "${work:?}"/* "$work"/.[!.]* 2>/dev/null
 }

@@ -20,16 +20,17 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    // Checked before Qt starts, which would take some options as its own. A folder whose name
+    // starts with "-" is written ./-name: an option here is a mistake.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    // A folder whose name starts with "-" is written ./-name: an option here is a mistake.
-    if (arguments.size() != 2 || arguments.at(1).startsWith('-')) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
 
     const QDir out(arguments.at(1));
     int failures = 0;
