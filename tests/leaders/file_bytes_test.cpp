@@ -162,9 +162,14 @@ TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
             writeFileBytes(file(), old);
             int started[2];
             ASSERT_EQ(::pipe(started), 0);
+            const pid_t parent = ::getpid();
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                // The writer never stops by itself: it goes with the test, however that ends.
+                if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) {
+                    ::_exit(5);
+                }
                 writeTableBytes(file(), first);
                 [[maybe_unused]] const ssize_t told = ::write(started[1], "w", 1);
                 for (bool odd = true;; odd = !odd) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,8 +38,14 @@ pid_t holdLock(const fs::path& file, int& ready, void (*whileHeld)(int fd)) {
         std::perror("pipe");
         std::exit(3);
     }
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Killed with this test, however the test ends: a holder left stopped (state T) would
+        // keep the lock and stay for ever once ctest's timeout has killed the test.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) {
+            ::_exit(5);
+        }
         // Not the replay tool's pipes: a stopped holder would keep its standard input open.
         for (int fd = 3; fd < 1024; ++fd) {
             if (fd != signal[1]) {
