@@ -302,7 +302,7 @@ void setContent(const Bytes& content) {
 
 Bytes content() {
     const int fd = memoryFile().fd;
-    Bytes bytes(4096);
+    Bytes bytes(std::filesystem::file_size(memoryFile().path));
     const long got = ::syscall(SYS_pread64, fd, bytes.data(), bytes.size(), 0);
     require(got >= 0, "reading the record file back");
     bytes.resize(static_cast<std::size_t>(got));
