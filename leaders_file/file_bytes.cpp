@@ -3,6 +3,8 @@
 #include "leaders_file/file_bytes.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +23,17 @@ namespace {
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK;
 constexpr mode_t kNewFileMode = 0644;
 
+// The system's reason in English whatever the locale, as the rest of the line: a program that
+// set its locale from the environment (the game, through Qt) would otherwise get the reason in
+// the player's language after our English words.
+std::string reason(int error) {
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return english != locale_t{} ? ::strerror_l(error, english)
+                                 : std::generic_category().message(error);
+}
+
 FileProblem problem(const std::filesystem::path& file, const char* what, int error) {
-    return {file.string() + ": " + what + ": " + std::generic_category().message(error)};
+    return {file.string() + ": " + what + ": " + reason(error)};
 }
 
 // Closes on every way out, so no path leaves the one file open.

@@ -4,13 +4,15 @@
 # manager on Xvfb) or "bare" (Xvfb alone, a 640 x 480 screen). Dragging the background with
 # buttons 1 and 3 moves the window by the pointer's way, the About hot spot opens and closes its
 # panel, the exit hot spot ends the game with status 0, and the window carries the desktop
-# entry's id, the title "Marble Path" and, where X11 can say so, stays out of task bars.
-#   desktops.sh wayland|xwayland|openbox|bare GAME SCREEN_PROBE
+# entry's id, the title "Marble Path" and, where X11 can say so, stays out of task bars. On
+# openbox a drag also starts right where the press is when Qt was told an old place of the window.
+#   desktops.sh wayland|xwayland|openbox|bare GAME SCREEN_PROBE [STALE_POSITION]
 set -euo pipefail
 
 desktop=$1
 game=$(realpath "$2")
 probe=$(realpath "$3")
+stale_position=${4:+$(realpath "$4")}
 app_id=org.marblepath.marblepath
 
 case $desktop in
@@ -19,7 +21,7 @@ xwayland) tools="xdotool xprop xwininfo weston Xwayland" ;;
 openbox) tools="xdotool xprop openbox" ;;
 bare) tools="xdotool" ;;
 *)
-    echo "usage: $0 wayland|xwayland|openbox|bare GAME SCREEN_PROBE" >&2
+    echo "usage: $0 wayland|xwayland|openbox|bare GAME SCREEN_PROBE [STALE_POSITION]" >&2
     exit 2
     ;;
 esac
@@ -75,7 +77,8 @@ expect_at() {
 }
 
 # Drags the bare background of the title strip by $2 $3 (towards the middle of the screen) with
-# button $1, in two steps, and checks that the window followed.
+# button $1, in two steps, and checks that the window followed. With $4 "stale", the window is
+# told just before the press that it stands 137,91 pixels away from where it is.
 drag() {
     locate || fail "$desktop: no window to drag"
     local dx=$2 dy=$3
@@ -84,6 +87,13 @@ drag() {
     local x=$((X + 100)) y=$((Y + 10)) want_x=$((X + dx)) want_y=$((Y + dy))
     xdotool mousemove "$x" "$y"
     sleep 0.2
+    if [ "${4:-}" = stale ]; then
+        # Twice: the manager's own word on the previous drag may come in between and put it right.
+        for _ in 1 2; do
+            "$stale_position" "$window" $((X + 137)) $((Y + 91))
+            sleep 0.2
+        done
+    fi
     xdotool mousedown "$1"
     sleep 0.2
     xdotool mousemove $((x + dx / 2)) $((y + dy / 2))
@@ -220,6 +230,14 @@ done
 drag 1 60 40
 drag 3 35 25
 drag 1 -20 30
+if [ "$desktop" = openbox ]; then
+    # A manager that moved the window without telling it (weston's Xwayland one does) leaves Qt
+    # an old place, and Qt's move request hands openbox that place plus the press as where the
+    # drag starts: unless the game first tells Qt the place the press gives, the window jumps by
+    # the difference.
+    [ -n "$stale_position" ] || fail "openbox: no STALE_POSITION tool given"
+    drag 1 45 35 stale
+fi
 
 # The About hot spot covers the board with its panel, and a second click takes it away again.
 # The pointer rests on the hot spot, off the board, while the board is read.

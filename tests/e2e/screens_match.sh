@@ -13,8 +13,15 @@ references=$(realpath "$5")
 record=${6:-}
 
 source "$(dirname "$0")/window_driver.sh"
-run_under_xvfb 1280x1024 xdotool "$@"
+run_under_xvfb 1280x1024 "xdotool fc-match" "$@"
 export QT_QPA_PLATFORM=xcb
+# The fonts the game names and no other: what else the machine has installed changes no pixel.
+export FONTCONFIG_FILE
+FONTCONFIG_FILE=$(realpath "$(dirname "$0")/fonts.conf")
+for face in "Liberation Sans" "Liberation Mono:bold"; do
+    fc-match "$face" | grep -q "\"${face%%:*}\"" ||
+        fail "$face is not in the screenshots' fonts (fonts-liberation, make deps)"
+done
 
 # The first frame is read by first-frame, which starts the game and stays its parent.
 start_game "$first_frame" --snapshot first_frame.ppm -- "$game"

@@ -126,9 +126,14 @@ find_one_step_move() {
 }
 
 # Waits for the first game's three balls, which mapped is not yet: sets `before` to that board.
+# Exactly three: a window mapped but not yet painted reads as a board full of balls.
 wait_for_first_game() {
-    before=$(wait_for_balls 3)
-    [ "$(count_balls "$before")" -eq 3 ] || fail "expected three balls at start, saw:"$'\n'"$before"
+    for _ in $(seq 50); do
+        before=$(board)
+        [ "$(count_balls "$before")" -eq 3 ] && return 0
+        sleep 0.1
+    done
+    fail "expected three balls at start, saw:"$'\n'"$before"
 }
 
 # Moves a ball of board `before` one step and waits out the travel's one tick and the turn step's

@@ -2,7 +2,11 @@
 #include "leaders_file/file_bytes.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,12 +17,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <random>
 #include <thread>
 
 #include "tests/leaders/file_fixture.h"
+#include "tests/leaders/open_descriptors.h"
 
 namespace marble {
 namespace {
@@ -156,9 +162,14 @@ TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
             writeFileBytes(file(), old);
             int started[2];
             ASSERT_EQ(::pipe(started), 0);
+            const pid_t parent = ::getpid();
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                // The writer never stops by itself: it goes with the test, however that ends.
+                if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) {
+                    ::_exit(5);
+                }
                 writeTableBytes(file(), first);
                 [[maybe_unused]] const ssize_t told = ::write(started[1], "w", 1);
                 for (bool odd = true;; odd = !odd) {
@@ -168,7 +179,14 @@ TEST_F(HighScoreFile, KillDuringWritesLeavesOldOrNewTable) {
             ::close(started[1]);
             char ready = 0;
             if (round % 2 == 1) {
-                ASSERT_EQ(::read(started[0], &ready, 1), 1);
+                // Bounded: a child stuck before its first write must fail the test, not hang it.
+                pollfd written{started[0], POLLIN, 0};
+                if (::poll(&written, 1, 10'000) != 1 || ::read(started[0], &ready, 1) != 1) {
+                    ::kill(child, SIGKILL);
+                    ::waitpid(child, nullptr, 0);
+                    ::close(started[0]);
+                    FAIL() << "the writer never finished its first write within 10 s";
+                }
             }
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
             ::kill(child, SIGKILL);
@@ -282,9 +300,12 @@ TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
     if (child == 0) {
         TableBytes bytes{};
         bytes.fill(0x55);
+        const int openBefore = test_support::openDescriptors();
         const FileProblem problem = readTableBytes(file(), bytes);
+        const int left = test_support::openDescriptors() - openBefore;
         const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; });
-        const std::string report = (zeros ? "zeros|" : "bytes|") + problem.message;
+        const std::string report =
+            (zeros ? "zeros|" : "bytes|") + std::to_string(left) + " left open|" + problem.message;
         [[maybe_unused]] const ssize_t told = ::write(result[1], report.data(), report.size());
         ::_exit(0);
     }
@@ -306,7 +327,47 @@ TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
     ::close(result[0]);
     ASSERT_EQ(done, child) << "the read of a FIFO did not return within five seconds";
     EXPECT_EQ(std::string(text, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
-              "zeros|" + file().string() + ": cannot read: Illegal seek");
+              "zeros|0 left open|" + file().string() + ": cannot read: Illegal seek");
+}
+
+// A file whose old bytes can't be read can't be put back if the write stops part way, so the
+// write must not start: EIO on every read (pread64 refused in a child) is reported and the file
+// keeps its old bytes.
+TEST_F(HighScoreFile, WriteOverAFileThatCannotBeReadReportsItAndLeavesTheFile) {
+    const Bytes old = pattern(kTableBytes, 3);
+    writeFileBytes(file(), old);
+    int result[2];
+    ASSERT_EQ(::pipe(result), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sock_filter refuseRead[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pread64, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(refuseRead)), refuseRead};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            ::_exit(3);
+        }
+        const std::string problem =
+            writeTableBytes(file(), tableOf(pattern(kTableBytes, 9))).message;
+        [[maybe_unused]] const ssize_t told = ::write(result[1], problem.data(), problem.size());
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    char text[512] = {};
+    const ssize_t got = ::read(result[0], text, sizeof text - 1);
+    ::close(result[0]);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the filter was not installed";
+    EXPECT_EQ(std::string(text, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
+              file().string() + ": cannot read: Input/output error");
+    EXPECT_EQ(readFileBytes(file()), old);
 }
 
 // Every byte survives decode and encode, save 0x98: it has no character and comes back as '?'.

@@ -17,6 +17,7 @@
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
 #include "rules/game.h"
+#include "tests/leaders/open_descriptors.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"
 #include "view/scene/scene.h"
@@ -94,6 +95,7 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const int openBefore = test_support::openDescriptors();
         GameOnFile t;
         c.make(t.recordFile);
         t.colours({1, 2, 3});
@@ -124,6 +126,8 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
             t.play([](Game& g) { g.newGame(); });
             EXPECT_EQ(t.scene().scoreCaptions[1], "45" + std::string(18, ' '));
         }
+        // Between operations the game holds no file open, whatever went wrong in them.
+        EXPECT_EQ(test_support::openDescriptors(), openBefore) << "descriptors left open";
     }
 }
 

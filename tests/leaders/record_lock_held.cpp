@@ -1,9 +1,11 @@
 // A third process holds the lock on FILE while a replay tool records: a holder that lets go is
 // waited for and its entry kept; a stopped one delays the recording by the bound and no more,
-// with one line on standard error and the table whole.   record_lock_held REPLAY
+// with one line on standard error and the table whole; both waits are checked from above
+// against what the README promises.   record_lock_held REPLAY
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,8 +39,14 @@ pid_t holdLock(const fs::path& file, int& ready, void (*whileHeld)(int fd)) {
         std::perror("pipe");
         std::exit(3);
     }
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Killed with this test, however the test ends: a holder left stopped (state T) would
+        // keep the lock and stay for ever once ctest's timeout has killed the test.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) {
+            ::_exit(5);
+        }
         // Not the replay tool's pipes: a stopped holder would keep its standard input open.
         for (int fd = 3; fd < 1024; ++fd) {
             if (fd != signal[1]) {
@@ -68,6 +76,13 @@ const std::vector<Entry> kAliceRecorded = {{50, "S1"},   {40, "S2"}, {30, "S3"},
                                            {20, "S4"},   {12, "S5"}, {8, "S6"},
                                            {5, "Alice"}, {4, "S7"},  {2, "S8"}};
 constexpr milliseconds kBriefHold{300};
+// What the README promises a player, kept here on purpose apart from kRecordLockWait so that a
+// changed constant fails the test instead of moving it: "When another program keeps the lock for
+// more than a second ... the recording goes ahead". A recording behind a holder that lets go
+// follows it within a retry pause (a few milliseconds); the slack covers a loaded machine.
+constexpr milliseconds kPromisedWait{1000};
+constexpr milliseconds kSlackAfterRelease{150};
+constexpr milliseconds kSlackAfterBound{500};
 
 // Alice's game over while `whileHeld` runs in the lock holder; the time her recording took.
 struct HeldRound {
@@ -102,7 +117,7 @@ HeldRound recordWhileHeld(const fs::path& tool, void (*whileHeld)(int fd), bool 
     }
     const auto start = Clock::now();
     alice.send(kGameOver);
-    result.status = alice.finish(marble::kRecordLockWait + milliseconds(5000));
+    result.status = alice.finish(kPromisedWait + milliseconds(5000));
     result.took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
@@ -137,6 +152,9 @@ int held(const fs::path& tool) {
     if (brief.took < kBriefHold - milliseconds(50)) {
         fail("the recording did not wait for the holder");
     }
+    if (brief.took > kBriefHold + kSlackAfterRelease) {
+        fail("the recording lagged behind the holder's release: the retry pause is too long");
+    }
     if (brief.bytes != fileOf(kHolderThenAlice)) {
         fail("FILE lacks the holder's entry or Alice's");
     }
@@ -146,14 +164,13 @@ int held(const fs::path& tool) {
     const HeldRound stopped = recordWhileHeld(
         tool, [](int) { ::pause(); }, true);
     std::cout << "a stopped holder: the recording took " << stopped.took.count() << " ms (bound "
-              << marble::kRecordLockWait.count() << " ms); standard error: " << stopped.errors;
+              << kPromisedWait.count() << " ms); standard error: " << stopped.errors;
     if (stopped.status != 0) {
         fail(stopped.status ? "the replay tool failed"
-                            : "the recording waited past the bound + 5 s");
+                            : "the recording waited past the promised second + 5 s");
     }
-    if (stopped.took < marble::kRecordLockWait ||
-        stopped.took > marble::kRecordLockWait + milliseconds(1000)) {
-        fail("the wait is not the bound");
+    if (stopped.took < kPromisedWait || stopped.took > kPromisedWait + kSlackAfterBound) {
+        fail("the wait is not the second the README promises");
     }
     if (std::count(stopped.errors.begin(), stopped.errors.end(), '\n') != 1 ||
         stopped.errors.find("cannot lock") == std::string::npos) {

@@ -5,19 +5,32 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "tools/draw_assets/catalogue.h"
 
+namespace {
+
+constexpr char kUsage[] = "usage: draw-assets OUTDIR\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // Checked before Qt starts, which would take some options as its own. A folder whose name
+    // starts with "-" is written ./-name: an option here is a mistake.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: draw-assets OUTDIR\n");
-        return 2;
-    }
 
     const QDir out(arguments.at(1));
     int failures = 0;

@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -43,9 +44,27 @@ struct Options {
     char** program = nullptr;
 };
 
+constexpr char kUsage[] =
+    "usage: first-frame [--settle-ms N | --snapshot FILE.ppm] -- PROGRAM [ARGS...]";
+
+// A count of milliseconds: decimal digits alone, no sign.
+int settleMilliseconds(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() ||
+        end != text.data() + text.size()) {
+        die(kUsage);
+    }
+    return value;
+}
+
 Options parse(int argc, char** argv) {
     Options options;
     int i = 1;
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s\n", kUsage);
+        std::exit(0);
+    }
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") {
@@ -55,13 +74,13 @@ Options parse(int argc, char** argv) {
         if (arg == "--snapshot" && i + 1 < argc) {
             options.snapshot = argv[++i];
         } else if (arg == "--settle-ms" && i + 1 < argc) {
-            options.settleMs = std::atoi(argv[++i]);
+            options.settleMs = settleMilliseconds(argv[++i]);
         } else {
-            die("usage: first-frame [--settle-ms N | --snapshot FILE.ppm] -- PROGRAM [ARGS...]");
+            die(kUsage);
         }
     }
     if (i >= argc) {
-        die("no program to start");
+        die(std::string("no program to start\n") + kUsage);
     }
     options.program = argv + i;
     return options;

@@ -133,7 +133,7 @@ void ReplaySession::run(std::istream& in, std::ostream& out) {
         try {
             command(line, out);
         } catch (const ScriptError& error) {
-            throw ScriptError("line " + std::to_string(number) + ": " + error.what());
+            throw ScriptError("line " + std::to_string(number) + ": " + error.message());
         }
     }
 }

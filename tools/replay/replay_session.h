@@ -15,7 +15,13 @@
 namespace marble {
 
 struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ScriptError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    // The whole message: what() ends at the first NUL byte, and a bad line may hold one.
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 class ReplaySession {

@@ -1,10 +1,13 @@
 // soak: plays N random games without a window and checks every invariant after every event, every
 // travel against a breadth-first search and every game over against the board.
 //   soak GAMES [SEED]   e.g. `build/tools/soak/soak 1000000 7` for a million games
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/replay/invariants.h"
 #include "tools/replay/play_watch.h"
@@ -13,16 +16,37 @@
 namespace {
 
 constexpr long kMaxEventsPerGame = 1'000'000;
+constexpr std::string_view kUsage =
+    "usage: soak GAMES [SEED]   (GAMES 1 or more, SEED 0 or more; whole decimal numbers)\n";
+
+// Decimal digits and nothing else, within the type: no sign, no blank, no exponent.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text) {
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() ||
+        end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: soak GAMES [SEED]\n";
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const std::optional<long> parsedGames = argc >= 2 ? wholeNumber<long>(argv[1]) : std::nullopt;
+    const std::optional<std::uint64_t> parsedSeed =
+        argc == 3 ? wholeNumber<std::uint64_t>(argv[2]) : std::optional<std::uint64_t>(1);
+    if (argc < 2 || argc > 3 || !parsedGames || *parsedGames < 1 || !parsedSeed) {
+        std::cerr << kUsage;
         return 2;
     }
-    const long games = std::stol(argv[1]);
-    const std::uint64_t seed = argc == 3 ? std::stoull(argv[2]) : 1;
+    const long games = *parsedGames;
+    const std::uint64_t seed = *parsedSeed;
 
     long events = 0;
     long moves = 0;
