@@ -174,7 +174,8 @@ void Form1::buildWindowControls() {
     label1_->setToolTip(captionFromUtf8(kCurrentScoreTip));
 
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
-        auto* preview = new PictureControl(this, sizeFromTwips(layout::kEmptyImageTwips, layout::kEmptyImageTwips));
+        auto* preview = new PictureControl(
+            this, sizeFromTwips(layout::kEmptyImageTwips, layout::kEmptyImageTwips));
         preview->setObjectName(QStringLiteral("Image3(%1)").arg(slot));
         preview->move(pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop));
         image3_[slot] = preview;

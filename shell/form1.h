@@ -65,7 +65,7 @@ class Form1 final : public QWidget {
     void Frame2_click() { Image6_Click(); }
     void Frame3_click() { Image10_Click(); }
 
-    BoardWidget& board() { return *board_; }
+    BoardWidget& board() const { return *board_; }
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
     // Frame4, made the first time it is asked for.

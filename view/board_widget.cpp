@@ -13,8 +13,7 @@
 
 namespace marble {
 
-BoardWidget::BoardWidget(QWidget* window, const SpriteSet& sprites, QRect place,
-                         const Scene& scene)
+BoardWidget::BoardWidget(QWidget* window, const SpriteSet& sprites, QRect place, const Scene& scene)
     : QWidget(window), sprites_(sprites), scene_(scene) {
     setObjectName(QStringLiteral("Image1"));
     installAccessibleBoard();

@@ -241,7 +241,8 @@ void AccessibilityTest::selectedBallIsReported() {
 
     w.clickCell(5, 5);
     QVERIFY(stateOf(w.cellReader(5, 5)).selected);
-    QCOMPARE(nameOf(w.cellReader(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар, выбран"));
+    QCOMPARE(nameOf(w.cellReader(5, 5)),
+             QStringLiteral("Строка 5, столбец 5: красный шар, выбран"));
     // Another ball takes the selection, and the first says it lost it.
     w.clickCell(6, 6);
     QVERIFY(!stateOf(w.cellReader(5, 5)).selected);

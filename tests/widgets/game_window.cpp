@@ -90,6 +90,15 @@ void GameWindow::click(QWidget* widget, QPoint at) const {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
 
+void GameWindow::click(const QString& name) const {
+    if (name.startsWith(QLatin1String("Image1("))) {
+        const Cell cell = cellAtIndex(name.mid(7).chopped(1).toInt());
+        clickCell(cell.x, cell.y);
+    } else {
+        click(control(name));
+    }
+}
+
 void GameWindow::tick(QTimer& timer) {
     if (!timer.isActive()) {
         qWarning("tick of %s, which isn't running", qPrintable(timer.objectName()));

@@ -79,7 +79,8 @@ class GameWindow {
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
-    void click(const QString& name) const { click(control(name)); }
+    // A control by its name; "Image1(n)" is cell image n of the board.
+    void click(const QString& name) const;
     // A click in the middle of cell (x, y)'s image, on the board.
     void clickCell(int x, int y) const;
     // One timeout of a running timer, delivered as its timer event: no waiting on the clock.

@@ -73,16 +73,16 @@ void ReleaseOutsideTest::pressReleasedOutsideIsNoClick() {
     QWidget* control = cell ? &w.board() : w.control(pressed);
     QVERIFY(control != nullptr);
     QVERIFY(control->isVisible());
-    const QRect place = cell ? w.board().imageRect(pressed.mid(7).chopped(1).toInt()) : control->rect();
+    const QRect place =
+        cell ? w.board().imageRect(pressed.mid(7).chopped(1).toInt()) : control->rect();
     QVERIFY(!place.isEmpty());
     // A panel's centre may hold a label; its bottom right corner is bare.
     const QPoint at = pressed.startsWith(QLatin1String("Frame"))
                           ? place.bottomRight() - QPoint(4, 4)
                           : place.center();
     // Just past the right edge a cell's neighbour begins, which must not take the click either.
-    const QPoint outside = released == QLatin1String("edge")
-                               ? QPoint(place.right() + 1, at.y())
-                               : place.topLeft() + QPoint(-150, 300);
+    const QPoint outside = released == QLatin1String("edge") ? QPoint(place.right() + 1, at.y())
+                                                             : place.topLeft() + QPoint(-150, 300);
     const QString before = whatHappened(w);
 
     QTest::mousePress(control, Qt::LeftButton, {}, at);

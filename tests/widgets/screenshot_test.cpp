@@ -186,6 +186,7 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     bool looked = false;
     whilePromptWaits(w, [&] {
         looked = true;
@@ -196,7 +197,6 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         answerPrompt(w, QStringLiteral("Игрок"));
     });
-    w.click("Image8");
     QVERIFY(looked);
 }
 

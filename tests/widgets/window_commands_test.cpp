@@ -50,7 +50,8 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     scriptPlainStart(w);
     QVERIFY(w.start());
     const QWidget* hit = w.form.childAt(grab);
-    QVERIFY(hit == nullptr || (hit == &w.board() && w.board().imageAt(hit->mapFrom(&w.form, grab)) == 0));
+    QVERIFY(hit == nullptr ||
+            (hit == &w.board() && w.board().imageAt(hit->mapFrom(&w.form, grab)) == 0));
     QWindow* window = w.form.windowHandle();
     const QPoint start = w.form.pos();
 
@@ -102,7 +103,7 @@ void WindowCommandsTest::pressOnAControlStartsNoDrag() {
     QWidget* target = cell ? &w.board() : w.control(control);
     const QPoint inside = cell ? w.board().imageRect(control.mid(7).chopped(1).toInt()).center()
                           : control.startsWith(QLatin1String("Frame")) ? QPoint(4, 4)
-                                                                        : target->rect().center();
+                                                                       : target->rect().center();
     const QPoint at = target->mapTo(&w.form, inside);
     QWidget* hit = w.form.childAt(at);
     QVERIFY(hit == target || target->isAncestorOf(hit));
