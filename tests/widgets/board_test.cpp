@@ -242,10 +242,8 @@ QString staleOnce(GameWindow& w, const QString& when) {
     // The offscreen screen hands over the top left of the backing store's device pixels, the
     // window's size in logical pixels: on a dense screen that holds the board's upper left part,
     // where the cells below move.
-    const QImage shown = w.form.screen()
-                             ->grabWindow(w.form.winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        w.form.screen()->grabWindow(w.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage whole = w.form.grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32)
