@@ -4,7 +4,9 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "design/geometry.h"
 #include "tests/widgets/game_window.h"
@@ -44,6 +46,7 @@ class BoardTest : public QObject {
     void unreachableTargetKeepsTheBounce();
     void clickDuringTravelSelectsTheBallAtItsTarget();
     void idleHopOfTheTemplatePaintsNothing();
+    void runningTimersKeepTheirRhythm();
     void repaintsLeaveWhatAWholePaintShows();
 };
 
@@ -234,6 +237,29 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
     QCOMPARE(highest, 240 - 48);
     QCOMPARE(w.scene().cells[0].top, restTop);
     QCOMPARE(counter.paints, 0);
+}
+
+void BoardTest::runningTimersKeepTheirRhythm() {
+    // A timer that runs is never started anew by an intent: restarting the hop's at each click
+    // would hold it back while the player clicks quickly. Time passes here without the event
+    // loop, so no tick comes between; a restarted timer would have its whole interval ahead.
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    QVERIFY(w.timer2().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    w.clickCell(1, 1);
+    w.clickCell(1, 1);
+    w.clickCell(9, 9);
+    QVERIFY2(w.timer2().remainingTime() <= 75,
+             qPrintable(QString::number(w.timer2().remainingTime())));
+    w.clickCell(1, 1);
+    w.clickCell(3, 3);
+    QVERIFY(w.timer1().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    w.clickCell(9, 9);  // a ball selected while the travel runs
+    QVERIFY2(w.timer1().remainingTime() <= 10,
+             qPrintable(QString::number(w.timer1().remainingTime())));
 }
 
 // What the window's backing store holds after the repaints so far, against the window painted
