@@ -27,6 +27,9 @@ inline constexpr TwipsRect kImage8{4440, 480, 1500, 480};  // start
 inline constexpr TwipsRect kLabel2{120, 1080, 1440, 375};   // best score
 inline constexpr TwipsRect kLabel1{4440, 1110, 1440, 375};  // current score
 
+// A picture control without a picture: the previews until the first spawn.
+inline constexpr int kEmptyImageTwips = 600;
+
 // Image3(0..2), 600 x 600 while empty: one left edge for each preview slot.
 inline constexpr int kPreviewLeft[] = {1870, 2710, 3540};
 inline constexpr int kPreviewTop = 780;
@@ -42,7 +45,7 @@ inline constexpr int kTitleStripHeight = 420;
 inline constexpr TwipsRect kBestScoreBox{90, 1050, 1485, 420};       // under Label2
 inline constexpr TwipsRect kPreviewBox{1740, 720, 2535, 750};        // under Image3(0..2)
 inline constexpr TwipsRect kCurrentScoreBox{4440, 1065, 1515, 420};  // under Label1
-inline constexpr TwipsRect kBoardBox{120, 1755, 5820, 5715};         // under the cells and panels
+inline constexpr TwipsRect kBoardBox{120, 1755, 5820, 5715};  // under the cells and panels; the board widget's place
 
 static_assert(kBestScoreBox.left <= kLabel2.left && kLabel2.right() <= kBestScoreBox.right());
 static_assert(kCurrentScoreBox.left <= kLabel1.left && kLabel1.right() <= kCurrentScoreBox.right());

@@ -1,22 +1,16 @@
-// The accessible face of the picture controls and the Russian names of the balls.
+// The accessible face of the picture controls, and whether a control is hidden on the window.
 #include "view/accessible_picture.h"
 
 #include <QAccessible>
-#include <iterator>
 
-#include "design/ball_colours.h"
-#include "view/assistive_press.h"
 #include "view/picture_control.h"
-#include "view/sprite_set.h"
 
 namespace marble {
 
-QString ballName(int sprite) {
-    if (sprite < 0 || sprite >= static_cast<int>(std::size(kSpriteNames))) {
-        return QString();
-    }
-    const std::string_view name = kSpriteNames[sprite];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+bool hiddenOnWindow(const QWidget& widget) {
+    // The visible region is the widget's rectangle clipped by its parents (the rolled-up window's
+    // height) less the opaque siblings stacked above it (the panels, the name prompt).
+    return widget.isVisible() && widget.visibleRegion().isEmpty();
 }
 
 AccessiblePicture::AccessiblePicture(PictureControl* control) : QAccessibleWidget(control) {}
@@ -66,8 +60,7 @@ QStringList AccessiblePicture::actionNames() const {
 
 void AccessiblePicture::doAction(const QString& action) {
     if (action == pressAction() && pressable()) {
-        PictureControl* c = control();
-        clickAfterReturn(c, [c] { emit c->clicked(); });
+        emit control()->clicked();
     }
 }
 

@@ -1,7 +1,12 @@
 // The board on the window: the hop of a selected ball, a travel drawn cell by cell, and clicks.
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "design/geometry.h"
 #include "tests/widgets/game_window.h"
@@ -41,6 +46,8 @@ class BoardTest : public QObject {
     void unreachableTargetKeepsTheBounce();
     void clickDuringTravelSelectsTheBallAtItsTarget();
     void idleHopOfTheTemplatePaintsNothing();
+    void runningTimersKeepTheirRhythm();
+    void repaintsLeaveWhatAWholePaintShows();
 };
 
 void BoardTest::selectedBallHopsFromItsPhase_data() {
@@ -61,17 +68,16 @@ void BoardTest::selectedBallHopsFromItsPhase() {
     while (w.s().bounceTick != phase) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
-    QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top)));
+    QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top)));
 
     w.clickCell(5, 5);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().selIndex, 41);
+    QCOMPARE(w.s().hopCell, (Cell{5, 5}));
     // 12 twips is 0.8 px: each top is the twips position rounded, never pixels added up.
     for (int i = 0; i < offsets.size(); ++i) {
         GameWindow::tick(w.timer2());
-        QCOMPARE(w.game.pictures().cells[41].top, kRow5Top + offsets[i]);
-        QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
+        QCOMPARE(w.scene().cells[41].top, kRow5Top + offsets[i]);
+        QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
     }
 }
 
@@ -82,19 +88,20 @@ void BoardTest::clickingTheHoppingBallAgainRestsItFirst() {
     while (w.s().bounceTick != 0) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
+    const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 
+    // Clicked mid-hop (4 px up: the click still lands on the ball's picture), it rests first.
     w.clickCell(5, 5);
-    QCOMPARE(ball->y(), px(kRow5Top));
-    QCOMPARE(w.s().selTop, kRow5Top);
+    QCOMPARE(ballTop(), px(kRow5Top));
+    QCOMPARE(w.scene().cells[41].top, kRow5Top);
     // The phase goes on from tick 2: the third step up, taken from the rest position.
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 }
 
 void BoardTest::travelIsDrawnCellByCell_data() {
@@ -145,24 +152,24 @@ void BoardTest::unreachableTargetKeepsTheBounce() {
     while (w.s().bounceTick != 0) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
+    const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
     w.clickCell(1, 1);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 5);
+    QCOMPARE(w.s().source, (Cell{5, 5}));
     QVERIFY(w.timer2().isActive());
     QVERIFY(!w.timer1().isActive());
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 
     // Still selected: a reachable cell now takes the move, and the ball comes to rest.
     w.clickCell(5, 6);
     QVERIFY(w.timer1().isActive());
     QVERIFY(!w.timer2().isActive());
-    QCOMPARE(ball->y(), px(kRow5Top));
+    QCOMPARE(ballTop(), px(kRow5Top));
 }
 
 void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
@@ -180,18 +187,17 @@ void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
     // The board already holds the ball at its target, though (3,3) still looks empty.
     w.clickCell(3, 3);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 3);
-    QCOMPARE(w.s().srcY, 3);
+    QCOMPARE(w.s().source, (Cell{3, 3}));
     QCOMPARE(w.s().ballColour, 1);
     QVERIFY(w.timer2().isActive());
 
     w.finishTravel();
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,3)"));
     // And it is that image that hops.
-    QCOMPARE(w.cell(3, 3)->y(), px(3080));
+    QCOMPARE(w.cellRect(3, 3).y(), px(3080));
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(w.cell(3, 3)->y(), px(3080 - 24));
+    QCOMPARE(w.cellRect(3, 3).y(), px(3080 - 24));
 }
 
 // Counts every paint of every widget while it is installed on the application.
@@ -214,8 +220,8 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
         GameWindow::tick(w.timer2());
     }
     QCoreApplication::processEvents();
-    QWidget* image1 = w.control("Image1(0)");
-    const int restTop = image1->y();
+    const CellPicture& image1 = w.scene().cells[0];
+    const int restTop = image1.top;
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     // Nothing selected: a whole hop cycle moves only the hidden template, and nothing is drawn.
@@ -223,14 +229,104 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
     for (int tick = 0; tick < 8; ++tick) {
         GameWindow::tick(w.timer2());
         QCoreApplication::processEvents();
-        highest = std::min(highest, image1->y());
+        highest = std::min(highest, w.scene().cells[0].top);
     }
     qApp->removeEventFilter(&counter);
-    QCOMPARE(w.s().selIndex, 0);
-    QVERIFY(image1->isHidden());
-    QCOMPARE(highest, px(240 - 48));
-    QCOMPARE(image1->y(), restTop);
+    QCOMPARE(w.s().hopCell, Cell{});
+    QCOMPARE(w.scene().cells[0].sprite, kNoPicture);
+    QCOMPARE(highest, 240 - 48);
+    QCOMPARE(w.scene().cells[0].top, restTop);
     QCOMPARE(counter.paints, 0);
+}
+
+void BoardTest::runningTimersKeepTheirRhythm() {
+    // A timer that runs is never started anew by an intent: restarting the hop's at each click
+    // would hold it back while the player clicks quickly. Time passes here without the event
+    // loop, so no tick comes between; a restarted timer would have its whole interval ahead.
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    QVERIFY(w.timer2().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    w.clickCell(1, 1);
+    w.clickCell(1, 1);
+    w.clickCell(9, 9);
+    QVERIFY2(w.timer2().remainingTime() <= 75,
+             qPrintable(QString::number(w.timer2().remainingTime())));
+    w.clickCell(1, 1);
+    w.clickCell(3, 3);
+    QVERIFY(w.timer1().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    w.clickCell(9, 9);  // a ball selected while the travel runs
+    QVERIFY2(w.timer1().remainingTime() <= 10,
+             qPrintable(QString::number(w.timer1().remainingTime())));
+}
+
+// What the window's backing store holds after the repaints so far, against the window painted
+// anew as a whole: a cell that moved or changed and left a stale pixel behind shows here.
+QString staleOnce(GameWindow& w, const QString& when) {
+    // The offscreen screen hands over the top left of the backing store's device pixels, the
+    // window's size in logical pixels: on a dense screen that holds the board's upper left part,
+    // where the cells below move.
+    const QImage shown =
+        w.form.screen()->grabWindow(w.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = w.form.grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(), shown.size()));
+    int stale = 0;
+    QPoint first;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (shown.pixel(x, y) != whole.pixel(x, y) && stale++ == 0) {
+                first = {x, y};
+            }
+        }
+    }
+    return stale == 0 ? QString()
+                      : QStringLiteral("%1: %2 stale pixels, the first at %3,%4")
+                            .arg(when)
+                            .arg(stale)
+                            .arg(first.x())
+                            .arg(first.y());
+}
+
+// The window's repaints come with its next frame: a few milliseconds are given for them.
+QString staleAfterRepaints(GameWindow& w, const QString& when) {
+    QString stale;
+    for (int wait = 0; wait < 20; ++wait) {
+        QTest::qWait(10);
+        stale = staleOnce(w, when);
+        if (stale.isEmpty()) {
+            break;
+        }
+    }
+    return stale;
+}
+
+void BoardTest::repaintsLeaveWhatAWholePaintShows() {
+    // On every ratio ctest runs (1, 1.5, 2): the hop of a ball in the top row, whose picture
+    // leaves its cell upwards, and a travel along a row, where neighbours overlap; all of it
+    // within the window's upper left third.
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    QCOMPARE(staleAfterRepaints(w, QStringLiteral("start")), QString());
+    w.clickCell(1, 1);
+    for (int tick = 1; tick <= 8; ++tick) {
+        GameWindow::tick(w.timer2());
+        const QString stale = staleAfterRepaints(w, QStringLiteral("hop %1").arg(tick));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    w.clickCell(5, 1);
+    for (int tick = 1; w.timer1().isActive(); ++tick) {
+        GameWindow::tick(w.timer1());
+        const QString stale = staleAfterRepaints(w, QStringLiteral("travel %1").arg(tick));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
+    QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,1)"));
 }
 
 int main(int argc, char** argv) {

@@ -1,7 +1,9 @@
 // The Russian names of the balls, the cells, the previews and the scores.
 #include "view/scene/spoken_names.h"
 
-#include <array>
+#include <iterator>
+
+#include "design/ball_colours.h"
 
 namespace marble {
 
@@ -26,14 +28,10 @@ std::string scoreName(std::string_view tip, std::string_view caption) {
 }  // namespace
 
 std::string ballName(int sprite) {
-    static constexpr std::array<std::string_view, kColourCount + 1> kNames = {
-        "пусто",      "красный шар", "синий шар",      "зелёный шар",
-        "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
-    };
-    if (sprite < 0 || sprite > kColourCount) {
+    if (sprite < 0 || sprite >= static_cast<int>(std::size(kSpriteNames))) {
         return {};
     }
-    return std::string(kNames[static_cast<std::size_t>(sprite)]);
+    return std::string(kSpriteNames[static_cast<std::size_t>(sprite)]);
 }
 
 std::string cellName(const Scene& scene, int image) {
