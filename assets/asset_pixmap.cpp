@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "assets/raw_picture.h"
+#include "raw_picture.h"
 
 namespace marble {
 

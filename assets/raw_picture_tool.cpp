@@ -7,7 +7,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "assets/raw_picture.h"
+#include "raw_picture.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

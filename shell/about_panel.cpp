@@ -1,12 +1,13 @@
 // The About panel's contents. The web and e-mail pictures are left out: the README says where to
 // find the game.
-#include "shell/about_panel.h"
+#include "about_panel.h"
 
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "view/picture_control.h"
+
+#include "fonts.h"
+#include "labels.h"
 
 namespace marble {
 

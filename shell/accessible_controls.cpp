@@ -1,5 +1,5 @@
 // The labels' and option buttons' accessible faces.
-#include "shell/accessible_controls.h"
+#include "accessible_controls.h"
 
 #include <QAccessible>
 #include <QLabel>

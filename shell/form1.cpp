@@ -11,17 +11,18 @@
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
 #include "rules/game.h"
-#include "shell/about_panel.h"
-#include "shell/accessible_controls.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "shell/layout.h"
-#include "shell/quit.h"
 #include "shell/startup_position.h"
-#include "shell/x11_window.h"
 #include "view/band_painter.h"
 #include "view/scene/spoken_names.h"
 #include "view/twips.h"
+
+#include "about_panel.h"
+#include "accessible_controls.h"
+#include "fonts.h"
+#include "labels.h"
+#include "quit.h"
+#include "x11_window.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The label builder.
-#include "shell/labels.h"
+#include "labels.h"
 
 namespace marble {
 

@@ -3,10 +3,11 @@
 
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "view/picture_control.h"
 #include "view/scene/scene.h"
+
+#include "fonts.h"
+#include "labels.h"
 
 namespace marble {
 

@@ -2,10 +2,11 @@
 #include "shell/name_prompt.h"
 
 #include "design/qt_palette.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "shell/layout.h"
 #include "shell/panel.h"
+
+#include "fonts.h"
+#include "labels.h"
 
 namespace marble {
 

@@ -3,9 +3,10 @@
 
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "view/picture_control.h"
+
+#include "fonts.h"
+#include "labels.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The immediate exit.
-#include "shell/quit.h"
+#include "quit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,8 +6,9 @@
 
 #include "rules/board.h"
 #include "shell/form1.h"
-#include "shell/x11_window.h"
 #include "view/twips.h"
+
+#include "x11_window.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // The skip-taskbar state and the Xwayland check, straight through xcb.
-#include "shell/x11_window.h"
+#include "x11_window.h"
 
 #include <xcb/xcb.h>
 

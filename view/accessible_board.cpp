@@ -1,5 +1,5 @@
 // The board's accessible children, made on demand and kept in Qt's accessibility cache.
-#include "view/accessible_board.h"
+#include "accessible_board.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -8,8 +8,9 @@
 #include <array>
 
 #include "design/geometry.h"
-#include "view/accessible_board.h"
 #include "view/twips.h"
+
+#include "accessible_board.h"
 
 namespace marble {
 

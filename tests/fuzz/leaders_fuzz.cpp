@@ -464,8 +464,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string loadProblem = problem.message;
     const LeaderTable before = leaders;
-    const int recordFaults = injector.run(
-        true, [&] { problem = recordScore(file, leaders, seen, score, name); });
+    const int recordFaults =
+        injector.run(true, [&] { problem = recordScore(file, leaders, seen, score, name); });
     if (injector.trace) {
         std::fprintf(stderr, "load: %d faults, \"%s\"; recording: %d faults, \"%s\"\n", loadFaults,
                      loadProblem.c_str(), recordFaults, problem.message.c_str());

@@ -23,8 +23,8 @@
 #include <random>
 #include <thread>
 
-#include "tests/leaders/file_fixture.h"
-#include "tests/leaders/open_descriptors.h"
+#include "file_fixture.h"
+#include "open_descriptors.h"
 
 namespace marble {
 namespace {

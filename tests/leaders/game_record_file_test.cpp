@@ -17,10 +17,11 @@
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
 #include "rules/game.h"
-#include "tests/leaders/open_descriptors.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"
 #include "view/scene/scene.h"
+
+#include "open_descriptors.h"
 
 namespace marble {
 namespace {

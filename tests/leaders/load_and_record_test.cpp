@@ -13,7 +13,8 @@
 
 #include "leaders/cp1251.h"
 #include "leaders/score_text.h"
-#include "tests/leaders/file_fixture.h"
+
+#include "file_fixture.h"
 
 namespace marble {
 namespace {

@@ -23,9 +23,10 @@
 
 #include "leaders_file/file_bytes.h"  // kRecordLockWait
 #include "leaders_file/record_file_name.h"
-#include "tests/leaders/race_fixtures.h"
-#include "tests/leaders/replay_process.h"
 #include "tests/support/temporary_folder.h"
+
+#include "race_fixtures.h"
+#include "replay_process.h"
 
 namespace {
 

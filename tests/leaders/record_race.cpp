@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "leaders_file/record_file_name.h"
-#include "tests/leaders/race_fixtures.h"
-#include "tests/leaders/replay_process.h"
 #include "tests/support/temporary_folder.h"
+
+#include "race_fixtures.h"
+#include "replay_process.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include <string>
 
 #include "leaders_file/file_store.h"
-#include "tests/leaders/file_fixture.h"
+
+#include "file_fixture.h"
 
 namespace marble {
 namespace {

@@ -20,7 +20,8 @@
 #include <string>
 
 #include "leaders_file/record_file_name.h"
-#include "tests/regression/script_generator.h"
+
+#include "script_generator.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The script generator: an impatient player's clicks, ticks and commands, with the draws they need.
-#include "tests/regression/script_generator.h"
+#include "script_generator.h"
 
 #include <array>
 #include <string_view>

@@ -9,8 +9,9 @@
 #include <thread>
 
 #include "design/geometry.h"
-#include "tests/widgets/game_window.h"
-#include "tests/widgets/widget_test_main.h"
+
+#include "game_window.h"
+#include "widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

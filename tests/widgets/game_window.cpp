@@ -1,5 +1,5 @@
 // The window fixture: scripted start-up, clicks through Qt's event system, timer ticks.
-#include "tests/widgets/game_window.h"
+#include "game_window.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

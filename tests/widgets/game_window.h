@@ -15,8 +15,9 @@
 #include "rules/game.h"
 #include "shell/form1.h"
 #include "tests/support/temporary_folder.h"
-#include "tests/widgets/test_random.h"
 #include "view/board_widget.h"
+
+#include "test_random.h"
 
 namespace marble::widgets {
 

@@ -9,9 +9,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "tests/widgets/game_window.h"
-#include "tests/widgets/widget_test_main.h"
 #include "view/sprite_set.h"
+
+#include "game_window.h"
+#include "widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

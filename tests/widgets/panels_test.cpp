@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/widgets/game_window.h"
-#include "tests/widgets/widget_test_main.h"
+#include "game_window.h"
+#include "widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

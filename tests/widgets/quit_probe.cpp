@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "tests/widgets/game_window.h"
+#include "game_window.h"
 
 using namespace marble;
 using namespace marble::widgets;

@@ -3,8 +3,8 @@
 // cell, the board), at a place outside the pressed rectangle, and the widget alone must tell.
 #include <QTest>
 
-#include "tests/widgets/game_window.h"
-#include "tests/widgets/widget_test_main.h"
+#include "game_window.h"
+#include "widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

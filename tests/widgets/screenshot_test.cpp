@@ -20,9 +20,10 @@
 #include <QTest>
 
 #include "assets/asset_pixmap.h"
-#include "tests/widgets/game_window.h"
-#include "tests/widgets/widget_test_main.h"
 #include "view/picture_control.h"
+
+#include "game_window.h"
+#include "widget_test_main.h"
 
 using namespace marble;
 using namespace marble::widgets;

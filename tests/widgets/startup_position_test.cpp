@@ -2,7 +2,8 @@
 #include <QTest>
 
 #include "shell/startup_position.h"
-#include "tests/widgets/widget_test_main.h"
+
+#include "widget_test_main.h"
 
 using namespace marble;
 

@@ -1,5 +1,5 @@
 // The scripted draws, and the seed printed once the script runs out.
-#include "tests/widgets/test_random.h"
+#include "test_random.h"
 
 #include <QtGlobal>
 

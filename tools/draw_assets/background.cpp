@@ -1,5 +1,5 @@
 // Paints the background under the window's controls, at the places design/layout.h gives them.
-#include "tools/draw_assets/background.h"
+#include "background.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -10,9 +10,10 @@
 #include <cmath>
 
 #include "design/layout.h"
-#include "tools/draw_assets/grain.h"
-#include "tools/draw_assets/lettering.h"
 #include "tools/draw_assets/palette.h"
+
+#include "grain.h"
+#include "lettering.h"
 
 namespace marble::art {
 

@@ -1,5 +1,5 @@
 // Paints the ball sprites: panel-blue ground, soft shadow, shaded body, bounced light, gloss.
-#include "tools/draw_assets/ball.h"
+#include "ball.h"
 
 #include <QPainter>
 #include <QPainterPath>

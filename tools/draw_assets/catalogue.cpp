@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <array>
 
-#include "tools/draw_assets/background.h"
-#include "tools/draw_assets/ball.h"
-#include "tools/draw_assets/icon.h"
-#include "tools/draw_assets/lettering.h"
+#include "background.h"
+#include "ball.h"
+#include "icon.h"
+#include "lettering.h"
 
 namespace marble::art {
 

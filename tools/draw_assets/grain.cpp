@@ -1,5 +1,5 @@
 // Hash-based lattice and value noise; a fixed seed stands in for a seeded generator.
-#include "tools/draw_assets/grain.h"
+#include "grain.h"
 
 #include <cmath>
 

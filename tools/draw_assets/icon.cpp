@@ -1,11 +1,11 @@
 // Paints the icon on a 32-unit square scaled to the size asked for, so every size matches.
-#include "tools/draw_assets/icon.h"
+#include "icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
-#include "tools/draw_assets/ball.h"
+#include "ball.h"
 
 namespace marble::art {
 

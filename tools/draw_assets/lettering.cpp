@@ -1,5 +1,5 @@
 // Builds letters from font outlines so they scale cleanly and take gradients and outlines.
-#include "tools/draw_assets/lettering.h"
+#include "lettering.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // Escaping a bad script line before it reaches the terminal: an ESC in it must not drive one.
-#include "tools/replay/escaped_text.h"
+#include "escaped_text.h"
 
 #include <cstdio>
 

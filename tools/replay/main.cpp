@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "tools/replay/escaped_text.h"
-#include "tools/replay/replay_session.h"
+#include "escaped_text.h"
+#include "replay_session.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Parses and runs the replay commands: draws, load, click, tick, finish, start, mode, name, state.
-#include "tools/replay/replay_session.h"
+#include "replay_session.h"
 
 #include <charconv>
 #include <cmath>
