@@ -45,8 +45,8 @@ inline constexpr int kTitleStripHeight = 420;
 inline constexpr TwipsRect kBestScoreBox{90, 1050, 1485, 420};       // under Label2
 inline constexpr TwipsRect kPreviewBox{1740, 720, 2535, 750};        // under Image3(0..2)
 inline constexpr TwipsRect kCurrentScoreBox{4440, 1065, 1515, 420};  // under Label1
-inline constexpr TwipsRect kBoardBox{120, 1755, 5820,
-                                     5715};  // under the cells and panels; the board widget's place
+// Under the cells and the panels; the board widget stands on it.
+inline constexpr TwipsRect kBoardBox{120, 1755, 5820, 5715};
 
 static_assert(kBestScoreBox.left <= kLabel2.left && kLabel2.right() <= kBestScoreBox.right());
 static_assert(kCurrentScoreBox.left <= kLabel1.left && kLabel1.right() <= kCurrentScoreBox.right());
