@@ -19,6 +19,7 @@
 #include "shell/labels.h"
 #include "shell/layout.h"
 #include "shell/quit.h"
+#include "shell/screen_reader.h"
 #include "shell/startup_position.h"
 #include "shell/x11_window.h"
 #include "view/band_painter.h"
@@ -50,6 +51,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     installAccessibleControls();
+    installWindowAccessibility();
     setFont(defaultControlFont());
     const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
@@ -62,6 +64,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     buildWindowControls();
     buildPanels();
     grid_ = new CellGrid(this, sprites_, frame1_, game_);
+    new ScreenReaderLink(*this);
 }
 
 PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,

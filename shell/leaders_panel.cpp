@@ -29,6 +29,7 @@ void LeadersPanel::fill(double devicePixelRatio) {
     title->setObjectName(QStringLiteral("i"));
     title->move(kTitle.pixels().topLeft());
     title->setPicture(assetPixmap(QStringLiteral("title_leaders"), devicePixelRatio));
+    title->setAccessibleName(QStringLiteral("Liders"));  // the lettering it shows
 
     LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
     LabelLook scores = names;
@@ -42,12 +43,25 @@ void LeadersPanel::fill(double devicePixelRatio) {
     }
 }
 
+void LeadersPanel::describe() {
+    // What a screen reader reads when the panel opens: each rank that holds a score, "1. Аня:
+    // 120", since the lines are too short for a reader to take as the panel's text.
+    QStringList lines;
+    for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+        if (!scores_[rank].trimmed().isEmpty()) {
+            lines << names_[rank].trimmed() + QStringLiteral(": ") + scores_[rank].trimmed();
+        }
+    }
+    frame2_->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+}
+
 void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
     if (rank < 1 || rank > kLeaderRanks) {
         return;
     }
     names_[rank] = captionFromUtf8(name);
     scores_[rank] = captionFromUtf8(score);
+    describe();
     if (label9_[rank] != nullptr) {
         label9_[rank]->setText(names_[rank]);
         label10_[rank]->setText(scores_[rank]);

@@ -6,6 +6,7 @@
 
 #include "view/assistive_press.h"
 #include "view/picture_control.h"
+#include "view/reader_focus.h"
 #include "view/sprite_set.h"
 
 namespace marble {
@@ -32,6 +33,9 @@ QAccessible::State AccessiblePicture::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     const PictureControl* c = control();
     state.offscreen = hiddenOnWindow(*c);
+    // What the mouse can't reach can't be pressed; a reader hears it unavailable.
+    state.disabled = state.disabled || (c->takesClicks() && state.offscreen);
+    state.focused = hasReaderFocus(c);
     if (c->canBeSelected()) {
         state.selectable = true;
         state.selected = c->isSelected();

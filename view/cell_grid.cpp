@@ -1,6 +1,8 @@
 // Creating the cell images as copies of the template, and handing clicks and ticks to the game.
 #include "view/cell_grid.h"
 
+#include "view/reader_focus.h"
+
 #include "rules/board.h"
 #include "rules/game.h"
 #include "rules/pictures.h"
@@ -68,6 +70,7 @@ void CellGrid::markSelection() {
     markedIndex_ = selected;
     if (selected != 0) {
         images_[selected]->setSelected(true);
+        moveReaderFocus(images_[selected]);
     }
 }
 
