@@ -1,11 +1,10 @@
-// The 11 x 11 board of cell codes, the field and the cell/image mapping.
+// The 11 x 11 board of cell codes, the field and the numbering of its cells.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "design/ball_colours.h"
-#include "design/geometry.h"
 
 namespace marble {
 
@@ -19,7 +18,7 @@ inline constexpr CellCode kFirstBall = kBallBase + 1;
 inline constexpr CellCode kLastBall = kBallBase + kColourCount;
 inline constexpr int kFieldSize = 9;  // the field is 1..9 x 1..9
 inline constexpr int kCellCount = kFieldSize * kFieldSize;
-inline constexpr int kPreviewSlots = 3;  // balls per spawn, and preview images
+inline constexpr int kPreviewSlots = 3;  // balls per spawn, and colours previewed
 
 constexpr bool isBall(CellCode code) {
     return code >= kFirstBall && code <= kLastBall;
@@ -44,11 +43,14 @@ class Board {
     std::array<std::array<CellCode, kFieldSize + 2>, kFieldSize + 2> cells_{};
 };
 
-// Image1 element that shows field cell (x, y): 1 top left, 9 top right, 81 bottom right.
-constexpr int cellImageIndex(int x, int y) {
+// The number of field cell (x, y), row by row: 1 top left, 9 top right, 81 bottom right.
+constexpr int cellIndex(int x, int y) {
     return (y - 1) * kFieldSize + x;
 }
-constexpr Cell cellOfImage(int index) {
+constexpr int cellIndex(Cell c) {
+    return cellIndex(c.x, c.y);
+}
+constexpr Cell cellAtIndex(int index) {
     return {static_cast<std::int16_t>((index - 1) % kFieldSize + 1),
             static_cast<std::int16_t>((index - 1) / kFieldSize + 1)};
 }

@@ -3,47 +3,43 @@
 
 namespace marble {
 
-void Game::putBackSelectedImage() {
-    placeImage(s_.selIndex, s_.selLeft, s_.selTop);
+void Game::restHop() {
+    ++s_.hopRests;
 }
 
 void Game::endSelection() {
     s_.selected = false;
-    setBounceTimer(false);
-    putBackSelectedImage();
+    s_.bouncing = false;
+    restHop();
 }
 
-void Game::Image1_Click(int index) {
-    if (index < 1 || index > kCellCount) {
+void Game::clickCell(Cell cell) {
+    if (cell.x < 1 || cell.x > kFieldSize || cell.y < 1 || cell.y > kFieldSize) {
         return;
     }
-    const Cell cell = cellOfImage(index);
     if (s_.board[cell] != kEmpty) {
-        // Putting the old image back first means a second click on the selected ball saves its
-        // rest position, not a position in mid-hop.
-        putBackSelectedImage();
-        s_.selIndex = static_cast<std::int16_t>(index);
-        s_.selLeft = static_cast<std::int16_t>(pictures_.cells[index].left);
-        s_.selTop = static_cast<std::int16_t>(pictures_.cells[index].top);
-        s_.srcX = cell.x;
-        s_.srcY = cell.y;
+        // The hopping ball is set down first, so a second click on the selected ball starts it
+        // from its rest, not from mid-hop; the phase goes on.
+        restHop();
+        s_.hopCell = cell;
+        s_.source = cell;
         s_.selected = true;
         s_.ballColour = static_cast<std::int16_t>(s_.board[cell] - kBallBase);
-        setBounceTimer(true);
+        s_.bouncing = true;
         return;
     }
     if (!s_.selected) {
         return;
     }
-    if (!isBall(s_.board(s_.srcX, s_.srcY))) {
+    if (!isBall(s_.board[s_.source])) {
         endSelection();  // never move from an empty cell
         return;
     }
     s_.selected = false;
-    proverka(cell);
+    requestMove(cell);
     if (!s_.selected) {
-        setBounceTimer(false);
-        putBackSelectedImage();
+        s_.bouncing = false;
+        restHop();
     }
 }
 

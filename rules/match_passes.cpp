@@ -1,34 +1,33 @@
 // The game's side of the two match passes: score what the search found, empty its cells.
-#include <string>
-
 #include "rules/game.h"
+#include "rules/line_search.h"
+#include "rules/square_search.h"
 
 namespace marble {
 
 void Game::emptyCell(Cell cell) {
     s_.board[cell] = kEmpty;
-    paintCell(cell.x, cell.y, 0);
+    s_.stranded[cellIndex(cell)] = false;
     // A selection never outlives its ball.
-    if (s_.selected && s_.srcX == cell.x && s_.srcY == cell.y) {
+    if (s_.selected && s_.source == cell) {
         endSelection();
     }
 }
 
 void Game::matchPass() {
     if (s_.mode == Mode::Lines) {
-        ubir();
+        clearLines();
     } else {
-        block();
+        clearSquares();
     }
 }
 
-void Game::ubir() {
+void Game::clearLines() {
     const std::vector<Run> runs = findLines(s_.board);
     // A ball where two runs cross scores in both, and is emptied twice, which changes nothing.
     for (const Run& run : runs) {
         s_.score += pointsForRun(run);
     }
-    setLabel1(std::to_string(s_.score));
     if (!runs.empty()) {
         s_.groupFound = true;
     }
@@ -39,7 +38,7 @@ void Game::ubir() {
     }
 }
 
-void Game::block() {
+void Game::clearSquares() {
     const std::vector<Cell> corners = findSquares(s_.board);
     if (!corners.empty()) {
         s_.groupFound = true;
@@ -53,7 +52,6 @@ void Game::block() {
             emptyCell(corner);
         }
     }
-    setLabel1(std::to_string(s_.score));
 }
 
 }  // namespace marble

@@ -1,30 +1,34 @@
 // A move request: the path search's answer, and the commit of the move on the board.
-#include <string>
-
 #include "rules/game.h"
 
 namespace marble {
 
-void Game::proverka(Cell target) {
-    const std::optional<Path> path = shortestPath(s_.board, {s_.srcX, s_.srcY}, target);
+void Game::requestMove(Cell target) {
+    const std::optional<Path> path = shortestPath(s_.board, s_.source, target);
     if (!path) {
         // The ball stays selected and goes on hopping; the board never changed.
         s_.selected = true;
-        setBounceTimer(true);
+        s_.bouncing = true;
         return;
     }
-    zapol(*path);
+    commitMove(*path);
 }
 
-void Game::zapol(const Path& path) {
+void Game::commitMove(const Path& path) {
     const Cell target = path.steps[1];
-    paintCell(s_.srcX, s_.srcY, 0);
     s_.board[target] = static_cast<CellCode>(s_.ballColour + kBallBase);
-    s_.board(s_.srcX, s_.srcY) = kEmpty;
-    pictures_.travelInterval = kTravelIntervalMs;
-    startTravel(path, target);
+    s_.board[s_.source] = kEmpty;
+    s_.stranded[cellIndex(s_.source)] = false;
+    // The ball stands at the target at once; the travel shows the trip. A travel still running
+    // is cut short where it is.
+    s_.travel.running = true;
+    s_.travel.path = path;
+    s_.travel.step = path.length;
+    s_.travel.colour = s_.ballColour;
+    s_.travel.end = target;
+    s_.travelRunning = true;
+    ++s_.moves;
     s_.score += kMovePoints;
-    setLabel1(std::to_string(s_.score));
 }
 
 }  // namespace marble

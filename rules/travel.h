@@ -1,6 +1,8 @@
 // A moving ball's trip along its path: its own copy, so nothing changed under it alters the trip.
 #pragma once
 
+#include <cstdint>
+
 #include "rules/path_search.h"
 
 namespace marble {
@@ -8,7 +10,7 @@ namespace marble {
 struct Travel {
     bool running = false;
     Path path;     // steps 1..length; 1 is the target
-    int step = 0;  // counts down from path.length
+    int step = 0;  // counts down from path.length; the ball stands at steps[step]
     std::int16_t colour = 0;
     Cell end;
 };

@@ -1,30 +1,29 @@
 // Starting a game, the turn step after every move, the board-full check and the game over.
-#include <string>
+#include <array>
 
 #include "rules/game.h"
 
 namespace marble {
 
-void Game::begin() {
-    ++gamesBegun_;
-    setLabel2(std::to_string(s_.bestScore));
-    setLabel1(std::to_string(s_.score));
+bool Game::beginGame() {
+    ++s_.gamesBegun;
+    s_.bestShown = s_.bestScore;
     for (CellCode& colour : s_.nextColours) {
         colour = randomColour();
     }
-    greate();
+    return turnStep();
 }
 
-void Game::greate() {
+bool Game::turnStep() {
     matchPass();
     if (s_.groupFound) {
         s_.groupFound = false;
-        return;
+        return false;
     }
 
     // Each ball is written to the board before the next one looks for a cell, so no two balls of
-    // one spawn share a cell. Balls placed before a failure are never painted: the reset clears
-    // them.
+    // one spawn share a cell. Balls placed before a failure are never announced: the reset
+    // clears them.
     std::array<Cell, kPreviewSlots> placed{};
     for (int ball = 0; ball < kPreviewSlots; ++ball) {
         Cell candidate;
@@ -32,8 +31,10 @@ void Game::greate() {
             candidate.x = randomCoordinate();
             candidate.y = randomCoordinate();
             if (tries > kTriesPerBall) {
-                gameover();
-                return;
+                for (int earlier = 0; earlier < ball; ++earlier) {
+                    s_.stranded[cellIndex(placed[earlier])] = true;
+                }
+                return gameOver();
             }
             if (s_.board[candidate] == kEmpty) {
                 break;
@@ -42,82 +43,76 @@ void Game::greate() {
         placed[ball] = candidate;
         s_.board[candidate] = s_.nextColours[ball];
     }
-    for (int ball = 0; ball < kPreviewSlots; ++ball) {
-        paintCell(placed[ball].x, placed[ball].y, s_.nextColours[ball] - kBallBase);
-    }
 
     for (CellCode& colour : s_.nextColours) {
         colour = randomColour();
     }
-    for (int slot = 0; slot < kPreviewSlots; ++slot) {
-        pictures_.preview[slot] = s_.nextColours[slot] - kBallBase;
-        view_.showPreview(slot, s_.nextColours[slot] - kBallBase);
-    }
+    s_.preview = s_.nextColours;
 
     // A full board ends the game here, before the new balls are matched; the next game is then
     // already on the board, and the pass below finds nothing on its three balls.
-    pro();
+    if (checkBoardFull()) {
+        return keep(Resume::LastMatchPass);
+    }
     matchPass();
+    return false;
 }
 
-void Game::pro() {
-    bool freeCellSeen = false;
+bool Game::checkBoardFull() {
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
             if (s_.board(x, y) == kEmpty) {
-                freeCellSeen = true;
+                return false;
             }
         }
     }
-    if (!freeCellSeen) {
-        gameover();
-    }
+    return gameOver();
 }
 
-void Game::gameover() {
+bool Game::gameOver() {
     if (s_.score > 0) {
-        // Other handlers run while the prompt waits; the score is read after it.
-        s_.playerName = view_.registration();
-        recordScore();
+        // The name comes later; the score is read when it comes.
+        waits_.push_back({{Resume::FinishGameOver}});
+        s_.namesWaiting = static_cast<int>(waits_.size());
+        return true;
     }
+    return finishGameOver();
+}
 
-    // No tick of a travel of the old game may act on the new one.
+bool Game::finishGameOver() {
+    // No step of a travel of the old game may act on the new one.
     stopTravel();
-    putBackSelectedImage();
+    restHop();
 
-    // The mode, the name, the best score, srcY and selTop survive the reset.
+    // The mode, the name, the best score and the selected row survive the reset.
     s_.groupFound = false;
     s_.selected = false;
-    s_.srcX = 0;
+    s_.source.x = 0;
     s_.ballColour = 0;
     s_.nextColours.fill(0);
     s_.score = 0;
     s_.bounceTick = 0;
-    s_.selLeft = 0;
-    s_.selIndex = 0;
-
+    s_.hopCell = {};
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
             s_.board(x, y) = kEmpty;
-            paintCell(x, y, 0);
         }
     }
-    begin();
+    s_.stranded.fill(false);
+    return beginGame();
 }
 
-void Game::Option1_Click() {
-    s_.mode = Mode::Lines;
-    gameover();
+void Game::chooseMode(Mode mode) {
+    s_.mode = mode;
+    gameOver();
 }
 
-void Game::Option2_Click() {
-    s_.mode = Mode::Block;
-    gameover();
-}
-
-void Game::restartAndReload() {
-    gameover();
-    tableLoad();
+void Game::newGame() {
+    if (gameOver()) {
+        keep(Resume::TableLoad);
+        return;
+    }
+    loadTable();
 }
 
 }  // namespace marble

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "view/assistive_press.h"
+#include "view/accessible_picture.h"
 
 namespace marble {
 
@@ -77,8 +77,7 @@ QStringList AccessibleOption::actionNames() const {
 
 void AccessibleOption::doAction(const QString& action) {
     if ((action == pressAction() || action == toggleAction()) && actionNames().contains(action)) {
-        QRadioButton* button = option();
-        clickAfterReturn(button, [button] { button->click(); });
+        option()->click();
     }
 }
 
@@ -112,8 +111,7 @@ QStringList AccessiblePushButton::actionNames() const {
 
 void AccessiblePushButton::doAction(const QString& action) {
     if (action == pressAction() && actionNames().contains(action)) {
-        QPushButton* pushed = button();
-        clickAfterReturn(pushed, [pushed] { pushed->click(); });
+        button()->click();
     }
 }
 

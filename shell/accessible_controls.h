@@ -22,8 +22,7 @@ class AccessibleLabel final : public QAccessibleWidget {
     QLabel* label() const;
 };
 
-// A mode option button: checked or not, and its press or toggle answers the screen reader at once
-// and clicks right after, since the switch can open the name prompt and wait there for a name.
+// A mode option button: checked or not, and its press or toggle clicks it.
 class AccessibleOption final : public QAccessibleWidget {
   public:
     explicit AccessibleOption(QRadioButton* option);

@@ -1,4 +1,4 @@
-// Form1's construction, in stacking order, and the GameView calls that the game draws through.
+// Form1's construction, in stacking order, and showing the game's scene after every intent.
 #include "shell/form1.h"
 
 #include <QGuiApplication>
@@ -11,9 +11,7 @@
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
 #include "rules/game.h"
-#include "rules/pictures.h"
 #include "shell/about_panel.h"
-#include "shell/accessibility.h"
 #include "shell/accessible_controls.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
@@ -23,6 +21,7 @@
 #include "shell/startup_position.h"
 #include "shell/x11_window.h"
 #include "view/band_painter.h"
+#include "view/scene/spoken_names.h"
 #include "view/twips.h"
 
 namespace marble {
@@ -34,13 +33,27 @@ double screenRatio() {
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
+void printProblem(std::string_view message) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+}
+
+// A running timer keeps its rhythm: started only when it isn't running, as an enable flag does.
+void runWhile(QTimer& timer, bool running) {
+    if (!running) {
+        timer.stop();
+    } else if (!timer.isActive()) {
+        timer.start();
+    }
+}
+
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     // Frameless, and a normal window, not a tool one: weston's Xwayland won't move a tool window.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
-      game_(random, *this, store),
+      game_(random, store, printProblem),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     setObjectName(QStringLiteral("Form1"));
@@ -59,12 +72,76 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     }
     background_ = assetImage(QStringLiteral("background"), ratio_);
 
-    // Created from the bottom of the stack up: window-level controls, then the panels, the name
-    // prompt topmost; the cell images are slipped in beneath the panels as the game makes them.
+    // Created from the bottom of the stack up: the board, the window-level controls, the panels,
+    // the name prompt topmost.
+    board_ = new BoardWidget(this, sprites_, layout::kBoardFrame.pixels(), keeper_.scene());
+    connect(board_, &BoardWidget::cellClicked, this,
+            [this](int image) { play([&] { game_.clickCell(cellAtIndex(image)); }); });
     buildWindowControls();
     buildPanels();
-    grid_ = new CellGrid(this, sprites_, frame1_, game_);
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(kTravelStepMs);
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setInterval(kBounceStepMs);
+    connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
     new ScreenReaderLink(*this);
+}
+
+void Form1::start() {
+    play([&] { game_.start(); });
+}
+
+void Form1::refresh() {
+    const Snapshot& snapshot = game_.snapshot();
+    const Scene& scene = keeper_.update(snapshot);
+    showPreviews(scene, board_->scene());
+    showCaptions(scene, board_->scene());
+    board_->showScene(scene);
+    runWhile(timer1_, snapshot.travelRunning);
+    runWhile(timer2_, snapshot.bouncing);
+    showPrompt(snapshot.namesWaiting > 0);
+}
+
+void Form1::showPreviews(const Scene& scene, const Scene& shown) {
+    for (int slot = 0; slot < kPreviewSlots; ++slot) {
+        const int sprite = scene.preview[slot];
+        if (sprite != shown.preview[slot]) {
+            image3_[slot]->setPicture(sprites_.sprite(sprite));
+            image3_[slot]->setAccessibleName(QString::fromStdString(previewName(scene, slot)));
+        }
+    }
+}
+
+void Form1::showCaptions(const Scene& scene, const Scene& shown) {
+    if (scene.label1 != shown.label1) {
+        label1_->setText(captionFromUtf8(scene.label1));
+        label1_->setAccessibleName(QString::fromStdString(currentScoreName(scene)));
+    }
+    if (scene.label2 != shown.label2) {
+        label2_->setText(captionFromUtf8(scene.label2));
+        label2_->setAccessibleName(QString::fromStdString(bestScoreName(scene)));
+    }
+    for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+        if (scene.rankCaptions[rank] != shown.rankCaptions[rank] ||
+            scene.scoreCaptions[rank] != shown.scoreCaptions[rank]) {
+            leaders_->setCaptions(rank, scene.rankCaptions[rank], scene.scoreCaptions[rank]);
+        }
+    }
+}
+
+void Form1::showPrompt(bool namesWait) {
+    if (namesWait) {
+        // Shown above every panel, the options panel included (a mode switch can end a game).
+        NamePrompt& frame4 = prompt();
+        if (frame4.isHidden()) {
+            frame4.show();
+            frame4.raise();
+        }
+    } else if (frame4_ != nullptr && !frame4_->isHidden()) {
+        frame4_->hide();
+    }
 }
 
 PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
@@ -92,15 +169,16 @@ void Form1::buildWindowControls() {
                           QStringLiteral(" Начать игру "), &Form1::Image8_Click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(kLabel2LayoutCaption),
+    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(keeper_.scene().label2),
                         layout::kLabel2, {kScoreBlue, scoreFont(14.25), right, false});
-    label2_->setToolTip(QStringLiteral(" Максимально набранные очки "));
-    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(kLabel1LayoutCaption),
+    label2_->setToolTip(captionFromUtf8(kBestScoreTip));
+    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(keeper_.scene().label1),
                         layout::kLabel1, {kScoreBlue, scoreFont(15.75), right, false});
-    label1_->setToolTip(QStringLiteral(" Текущие очки "));
+    label1_->setToolTip(captionFromUtf8(kCurrentScoreTip));
 
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
-        auto* preview = new PictureControl(this, sizeFromTwips(kEmptyImageTwips, kEmptyImageTwips));
+        auto* preview = new PictureControl(
+            this, sizeFromTwips(layout::kEmptyImageTwips, layout::kEmptyImageTwips));
         preview->setObjectName(QStringLiteral("Image3(%1)").arg(slot));
         preview->move(pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop));
         image3_[slot] = preview;
@@ -121,8 +199,10 @@ void Form1::buildPanels() {
     connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
     connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
-    connect(options_, &OptionsPanel::option1Selected, this, [this] { game_.Option1_Click(); });
-    connect(options_, &OptionsPanel::option2Selected, this, [this] { game_.Option2_Click(); });
+    connect(options_, &OptionsPanel::option1Selected, this,
+            [this] { play([&] { game_.chooseMode(Mode::Lines); }); });
+    connect(options_, &OptionsPanel::option2Selected, this,
+            [this] { play([&] { game_.chooseMode(Mode::Block); }); });
 
     toggles_ = {{
         {frame1_, &WindowState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
@@ -138,6 +218,8 @@ void Form1::buildPanels() {
 NamePrompt& Form1::prompt() {
     if (frame4_ == nullptr) {
         frame4_ = new NamePrompt(this);
+        connect(frame4_, &NamePrompt::nameAccepted, this,
+                [this](const std::string& name) { play([&] { acceptName(game_, name); }); });
     }
     return *frame4_;
 }
@@ -154,48 +236,6 @@ void Form1::showCentred() {
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawInBands(painter, background_, event->rect());
-}
-
-void Form1::showCellSprite(int index, int sprite) {
-    grid_->showCellSprite(index, sprite);
-}
-
-void Form1::placeCellImage(int index, int leftTwips, int topTwips) {
-    grid_->placeCellImage(index, leftTwips, topTwips);
-}
-
-void Form1::showPreview(int slot, int sprite) {
-    if (slot >= 0 && slot < kPreviewSlots) {
-        image3_[slot]->setPicture(sprites_.sprite(sprite));
-        namePreview(*image3_[slot], slot, sprite);
-    }
-}
-
-void Form1::setScoreCaption(ScoreLabel label, std::string_view text) {
-    QLabel* shown = label == ScoreLabel::Label1 ? label1_ : label2_;
-    shown->setText(captionFromUtf8(text));
-    nameScore(*shown);
-}
-
-void Form1::setLeaderCaptions(int rank, std::string_view name, std::string_view score) {
-    leaders_->setCaptions(rank, name, score);
-}
-
-void Form1::setTravelTimer(bool enabled, int intervalMs) {
-    grid_->setTravelTimer(enabled, intervalMs);
-}
-
-void Form1::setBounceTimer(bool enabled) {
-    grid_->setBounceTimer(enabled);
-}
-
-std::string Form1::registration() {
-    return prompt().registration();
-}
-
-void Form1::reportProblem(std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(stderr);
 }
 
 }  // namespace marble

@@ -1,4 +1,5 @@
-// Form1, the game's one window: its controls, and the GameView that the game draws through.
+// Form1, the game's one window: it builds the board, the panels and the prompt, hands the
+// player's intents and the timers' ticks to the game, and shows what the game's scene says.
 #pragma once
 
 #include <QImage>
@@ -9,22 +10,24 @@
 #include <functional>
 #include <memory>
 
+#include <QTimer>
+
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
-#include "rules/game_view.h"
 #include "rules/random_source.h"
 #include "shell/leaders_panel.h"
 #include "shell/name_prompt.h"
 #include "shell/options_panel.h"
 #include "shell/panel.h"
 #include "shell/window_state.h"
-#include "view/cell_grid.h"
+#include "view/board_widget.h"
 #include "view/picture_control.h"
+#include "view/scene/scene.h"
 #include "view/sprite_set.h"
 
 namespace marble {
 
-class Form1 final : public QWidget, public GameView {
+class Form1 final : public QWidget {
     Q_OBJECT
 
   public:
@@ -35,20 +38,14 @@ class Form1 final : public QWidget, public GameView {
     Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
     Game& game() { return game_; }
+    // Form_Load after the seeding: the table load and the first game, then what they show.
+    void start();
+    // Shows what the game's snapshot says now: the board, the captions, the timers, the prompt.
+    // Every intent below ends with it; a test that set a position calls it itself.
+    void refresh();
     const WindowState& windowState() const { return window_; }
     // First show, centred on the screen's available area and kept on it (startupPosition).
     void showCentred();
-
-    // GameView
-    void showCellSprite(int index, int sprite) override;
-    void placeCellImage(int index, int leftTwips, int topTwips) override;
-    void showPreview(int slot, int sprite) override;
-    void setScoreCaption(ScoreLabel label, std::string_view text) override;
-    void setLeaderCaptions(int rank, std::string_view name, std::string_view score) override;
-    void setTravelTimer(bool enabled, int intervalMs) override;
-    void setBounceTimer(bool enabled) override;
-    std::string registration() override;
-    void reportProblem(std::string_view message) override;
 
     // The window commands, the hot spots over the painted buttons.
     // Image4_Click: rolls the window up to its title strip, or back down.
@@ -68,7 +65,9 @@ class Form1 final : public QWidget, public GameView {
     void Frame2_click() { Image6_Click(); }
     void Frame3_click() { Image10_Click(); }
 
-    CellGrid& grid() { return *grid_; }
+    BoardWidget& board() const { return *board_; }
+    QTimer& timer1() { return timer1_; }
+    QTimer& timer2() { return timer2_; }
     // Frame4, made the first time it is asked for.
     NamePrompt& prompt();
 
@@ -96,10 +95,20 @@ class Form1 final : public QWidget, public GameView {
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
+    // Runs one of the game's intents, then shows what it changed.
+    template <class Intent>
+    void play(Intent intent) {
+        intent();
+        refresh();
+    }
+    // The previews and the captions that differ from `shown`, the scene on the window so far.
+    void showPreviews(const Scene& scene, const Scene& shown);
+    void showCaptions(const Scene& scene, const Scene& shown);
+    void showPrompt(bool namesWait);
 
     QuitAction quit_;
-    // Holds this window as its view; it draws nothing until startUp(), after the window is built.
     Game game_;
+    SceneKeeper keeper_;
     WindowState window_;
     double ratio_;
     SpriteSet sprites_;
@@ -117,7 +126,9 @@ class Form1 final : public QWidget, public GameView {
     std::unique_ptr<LeadersPanel> leaders_;
     OptionsPanel* options_ = nullptr;
     NamePrompt* frame4_ = nullptr;
-    CellGrid* grid_ = nullptr;
+    BoardWidget* board_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
     std::array<PanelToggle, 3> toggles_{};
 };
 

@@ -3,6 +3,7 @@
 
 #include <QRect>
 
+#include "design/geometry.h"
 #include "rules/board.h"
 #include "view/twips.h"
 
@@ -31,9 +32,15 @@ inline constexpr TwipsRect kImage8{4440, 480, 1500, 480};  // start
 inline constexpr TwipsRect kLabel2{120, 1080, 1440, 375};   // best score
 inline constexpr TwipsRect kLabel1{4440, 1110, 1440, 375};  // current score
 
+// A picture control without a picture: the previews until the first spawn.
+inline constexpr int kEmptyImageTwips = 600;
+
 // Image3(0..2), 600 x 600 while empty.
 inline constexpr int kPreviewLeft[kPreviewSlots] = {1870, 2710, 3540};
 inline constexpr int kPreviewTop = 780;
+
+// The board frame, where the board widget paints the cells and the hop.
+inline constexpr TwipsRect kBoardFrame{120, 1755, 5820, 5715};
 
 // The three board panels share one place; the name prompt lies over the board's upper half.
 inline constexpr TwipsRect kBoardPanel{120, 1800, 5800, 5650};

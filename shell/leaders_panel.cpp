@@ -3,10 +3,10 @@
 
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
-#include "rules/pictures.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
 #include "view/picture_control.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
     marble::FileLeaderboardStore store(marble::kRecordFileName);  // in the working directory
     marble::Form1 form1(random, store);
-    // Form_Load: create the cells, load the table, begin; the window shows only after all of it.
-    form1.game().startUp();
+    // Form_Load: load the table, begin; the window shows only after all of it.
+    form1.start();
     form1.showCentred();
     return app.exec();
 }

@@ -1,8 +1,5 @@
-// The name prompt's controls, its wait and its "Ok".
+// The name prompt's controls and its "Ok".
 #include "shell/name_prompt.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
 
 #include "design/qt_palette.h"
 #include "shell/fonts.h"
@@ -57,24 +54,12 @@ NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регист
     hide();
 }
 
-std::string NamePrompt::registration() {
-    show();
-    raise();
-    // Blocks until the next event instead of spinning; the test is the panel's own hidden flag,
-    // so the wait also holds while the window itself is rolled up or off screen.
-    while (!isHidden()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return accepted_;
-}
-
 void NamePrompt::Command1_Click() {
     text1_->setFocus();
     if (text1_->text().isEmpty()) {
         return;
     }
-    accepted_ = text1_->text().toStdString();
-    hide();
+    emit nameAccepted(text1_->text().toStdString());
 }
 
 }  // namespace marble

@@ -1,4 +1,4 @@
-// Frame4, the name prompt: a panel on the window that waits, dispatching events, for a name.
+// Frame4, the name prompt: a panel on the window that takes the name a game over waits for.
 #pragma once
 
 #include <QGroupBox>
@@ -15,18 +15,18 @@ class NamePrompt final : public QGroupBox {
   public:
     explicit NamePrompt(QWidget* window);
 
-    // Shows the panel and returns the name that "Ok" accepted, UTF-8. Every handler of the window
-    // runs meanwhile; one that ends the game again waits here a second time, inside the first
-    // wait, and one accepted name ends both, which both return.
-    std::string registration();
-    // Command1_Click: the "Ok" button; accepts a non-empty name and hides the panel.
+    // Command1_Click: the "Ok" button; hands on a non-empty name. The window shows and hides the
+    // panel while the game says names wait.
     void Command1_Click();
 
     QLineEdit* text1() const { return text1_; }
     QPushButton* command1() const { return command1_; }
 
+  signals:
+    // The text box's name, whole and UTF-8, at a click on "Ok".
+    void nameAccepted(const std::string& name);
+
   private:
-    std::string accepted_;  // the name of the last "Ok", which every wait that it ends returns
     QLabel* label14_;
     QLineEdit* text1_;
     QPushButton* command1_;

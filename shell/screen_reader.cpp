@@ -13,7 +13,7 @@
 #include "shell/form1.h"
 #include "shell/name_prompt.h"
 #include "shell/panel.h"
-#include "view/assistive_press.h"
+#include "view/accessible_picture.h"
 #include "view/reader_focus.h"
 
 namespace marble {

@@ -1,25 +1,16 @@
-// The accessible face of the picture controls and the Russian names of the balls.
+// The accessible face of the picture controls, and whether a control is hidden on the window.
 #include "view/accessible_picture.h"
 
 #include <QAccessible>
-#include <array>
 
-#include "view/assistive_press.h"
 #include "view/picture_control.h"
-#include "view/reader_focus.h"
-#include "view/sprite_set.h"
 
 namespace marble {
 
-QString ballName(int sprite) {
-    static const std::array<const char*, kSpriteCount> names = {
-        "пусто",      "красный шар", "синий шар",      "зелёный шар",
-        "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
-    };
-    if (sprite < 0 || sprite >= static_cast<int>(names.size())) {
-        return QString();
-    }
-    return QString::fromUtf8(names[static_cast<std::size_t>(sprite)]);
+bool hiddenOnWindow(const QWidget& widget) {
+    // The visible region is the widget's rectangle clipped by its parents (the rolled-up window's
+    // height) less the opaque siblings stacked above it (the panels, the name prompt).
+    return widget.isVisible() && widget.visibleRegion().isEmpty();
 }
 
 AccessiblePicture::AccessiblePicture(PictureControl* control) : QAccessibleWidget(control) {}
@@ -35,7 +26,6 @@ QAccessible::State AccessiblePicture::state() const {
     state.offscreen = hiddenOnWindow(*c);
     // What the mouse can't reach can't be pressed; a reader hears it unavailable.
     state.disabled = state.disabled || (c->takesClicks() && state.offscreen);
-    state.focused = hasReaderFocus(c);
     if (c->canBeSelected()) {
         state.selectable = true;
         state.selected = c->isSelected();
@@ -72,8 +62,7 @@ QStringList AccessiblePicture::actionNames() const {
 
 void AccessiblePicture::doAction(const QString& action) {
     if (action == pressAction() && pressable()) {
-        PictureControl* c = control();
-        clickAfterReturn(c, [c] { emit c->clicked(); });
+        emit control()->clicked();
     }
 }
 

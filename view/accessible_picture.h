@@ -8,8 +8,9 @@ namespace marble {
 
 class PictureControl;
 
-// "красный шар" .. "сиреневый шар" for sprites 1..7, "пусто" for the empty cell.
-QString ballName(int sprite);
+// Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
+// window cuts it off. A mouse can't reach it, so neither may a screen reader.
+bool hiddenOnWindow(const QWidget& widget);
 
 // A picture control that takes clicks (a hot spot, a cell) is a button whose press action clicks
 // it; one that only shows (a preview) is a graphic. Without a name of its own it is named and

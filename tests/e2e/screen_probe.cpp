@@ -124,7 +124,7 @@ int printLayout() {
                QRect(QPoint(), sizeFromTwips(kWindowWidth, kWindowHeight)));
     for (int row = 1; row <= kFieldSize; ++row) {
         for (int column = 1; column <= kFieldSize; ++column) {
-            printPlace(QStringLiteral("Image1(%1)").arg(cellImageIndex(column, row)),
+            printPlace(QStringLiteral("Image1(%1)").arg(cellIndex(column, row)),
                        cellRect(column, row));
         }
     }

@@ -1,6 +1,6 @@
-// Same game, byte for byte, where replay scripts can't reach: while the name prompt waits, other
-// handlers run (clicks, ticks, the mode switch, the start button, which may end the game again
-// and open a prompt inside the prompt). Each case plays a seeded game and digests the state after
+// Same game, byte for byte, where replay scripts can't reach: while a name waits, other intents
+// run (clicks, steps, the mode switch, the start button, which may end the game again and wait
+// inside the wait). Each case plays a seeded game and digests the state after
 // every event and the record file it leaves; the digests were recorded before the rules were
 // reorganised.
 //
@@ -21,9 +21,9 @@
 #include "leaders/file_store.h"
 #include "leaders/record_file_name.h"
 #include "rules/game.h"
-#include "rules/game_view.h"
 #include "rules/random_source.h"
 #include "tools/replay/state_json.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 namespace {
@@ -55,66 +55,68 @@ class Dice {
 
 constexpr const char* kNames[] = {"Игрок", "anna", "Очень длинное имя игрока тут", " x "};
 
-class PromptGame;
-
-// A view that, when the prompt opens, plays a few more events before it accepts a name.
-class WaitingView final : public GameView {
-  public:
-    explicit WaitingView(PromptGame& game) : game_(game) {}
-    void showCellSprite(int, int) override {}
-    void placeCellImage(int, int, int) override {}
-    void showPreview(int, int) override {}
-    void setScoreCaption(ScoreLabel, std::string_view) override {}
-    void setLeaderCaptions(int, std::string_view, std::string_view) override {}
-    void setTravelTimer(bool, int) override {}
-    void setBounceTimer(bool) override {}
-    std::string registration() override;
-    void reportProblem(std::string_view message) override {
-        problems += std::string(message) + "\n";
-    }
-    std::string problems;
-
-  private:
-    PromptGame& game_;
-};
-
+// One game, its events chosen by the dice. When a game over waits for a name, a few more events
+// happen (which may end the game again and wait inside the wait), then the name is entered.
 class PromptGame {
   public:
     PromptGame(std::uint64_t seed, const fs::path& file)
-        : dice_(seed * 0x2545F4914F6CDD1Dull + 7), random_(seed), store_(file) {}
+        : dice_(seed * 0x2545F4914F6CDD1Dull + 7),
+          random_(seed),
+          store_(file),
+          game_(random_, store_,
+                [this](std::string_view problem) { problems_ += std::string(problem) + "\n"; }) {}
 
     // Plays `events` events from the first game on; returns the digest of all states seen.
     std::uint64_t play(int events) {
-        game_.startUp();
+        game_.start();
+        keeper_.update(game_.snapshot());
         for (int i = 0; i < events; ++i) {
             act(0);
         }
         return digest_;
     }
 
-    // One event; at `depth` 0 a player's, deeper while prompts wait.
+    // One event; at `depth` 0 a player's, deeper while names wait.
     void act(int depth) {
         const int roll = dice_.below(1000);
         if (roll < 500) {
-            game_.Image1_Click(1 + dice_.below(kCellCount));
+            const Cell cell = cellAtIndex(1 + dice_.below(kCellCount));
+            intent([&] { game_.clickCell(cell); });
         } else if (roll < 700) {
-            game_.Timer1_Timer();
+            intent([&] { game_.travelStep(); });
         } else if (roll < 850) {
-            for (int i = 0; game_.travelling() && i <= kCellCount; ++i)
-                game_.Timer1_Timer();
+            for (int i = 0; game_.snapshot().travelRunning && i <= kCellCount; ++i)
+                intent([&] { game_.travelStep(); });
         } else if (roll < 900) {
-            game_.Timer2_Timer();
+            intent([&] { game_.bounceStep(); });
         } else if (roll < 900 + (depth < 2 ? 40 : 0)) {
-            game_.restartAndReload();
+            intent([&] { game_.newGame(); });
         } else if (roll < 900 + (depth < 2 ? 70 : 0)) {
-            game_.Option1_Click();
+            intent([&] { game_.chooseMode(Mode::Lines); });
         } else if (roll < 900 + (depth < 2 ? 100 : 0)) {
-            game_.Option2_Click();
+            intent([&] { game_.chooseMode(Mode::Block); });
         }
-        digest_ = fnv1a(digest_, stateJson(game_));
+        digest_ = fnv1a(digest_, stateJson(game_.snapshot(), keeper_.scene()));
     }
 
-    // The prompt is open: a few events happen, then a name is accepted and returned.
+    int prompts() const { return prompts_; }
+    const std::string& problems() const { return problems_; }
+
+  private:
+    // Runs one intent; each game over it leaves waiting gets its events and then its name before
+    // the intent counts as done, and so does each one that entering a name opens.
+    template <typename Intent>
+    void intent(Intent run) {
+        const int waiting = game_.snapshot().namesWaiting;
+        run();
+        keeper_.update(game_.snapshot());
+        while (game_.snapshot().namesWaiting > waiting) {
+            game_.nameEntered(waitAtPrompt());
+            keeper_.update(game_.snapshot());
+        }
+    }
+
+    // A name waits: a few events happen, then a name is chosen.
     std::string waitAtPrompt() {
         ++depth_;
         ++prompts_;
@@ -127,23 +129,16 @@ class PromptGame {
         return name;
     }
 
-    int prompts() const { return prompts_; }
-    const std::string& problems() const { return view_.problems; }
-
-  private:
     Dice dice_;
     SeededRandom random_;
     FileLeaderboardStore store_;
-    WaitingView view_{*this};
-    Game game_{random_, view_, store_};
+    Game game_;
+    SceneKeeper keeper_;
+    std::string problems_;
     std::uint64_t digest_ = 0xcbf29ce484222325ull;
     int depth_ = 0;
     int prompts_ = 0;
 };
-
-std::string WaitingView::registration() {
-    return game_.waitAtPrompt();
-}
 
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

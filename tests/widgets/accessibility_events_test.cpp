@@ -13,16 +13,16 @@ using namespace marble::widgets;
 
 namespace {
 
-QString nameOf(QWidget* widget) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+QString nameOf(QAccessibleInterface* face) {
     return face == nullptr ? QStringLiteral("(none)") : face->text(QAccessible::Name);
 }
 
-// The name-change events that reach a screen reader, by the widget they are about.
-QList<QObject*> g_renamed;
+// The name-change events that reach a screen reader, by the accessible they are about (a cell is
+// a child of the board, with no object of its own).
+QList<QAccessibleInterface*> g_renamed;
 void noteRenamed(QAccessibleEvent* event) {
     if (event->type() == QAccessible::NameChanged) {
-        g_renamed << event->object();
+        g_renamed << event->accessibleInterface();
     }
 }
 
@@ -46,7 +46,7 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
         w.scriptBegin({{x, y, 1}, {x + 1, y, 2}, {x + 2, y, 3}}, {4, 5, 6});
     }
     // No window manager here to make the window active; shown and exposed is enough for clicks.
-    w.game.startUp();
+    w.form.start();
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     // Qt sends accessibility events only once the AT-SPI bridge is up.
@@ -55,7 +55,7 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
     for (int game = 1; game <= 27; ++game) {
         QStringList before;
         for (int i = 1; i <= kCellCount; ++i) {
-            before << nameOf(w.cell((i - 1) % kFieldSize + 1, (i - 1) / kFieldSize + 1));
+            before << nameOf(w.cellReader((i - 1) % kFieldSize + 1, (i - 1) / kFieldSize + 1));
         }
         g_renamed.clear();
         if (game < 27) {
@@ -63,9 +63,10 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
         } else {
             w.move(7, 9, 7, 8);  // the last game's balls stand in row 9: move one off it
         }
-        const QSet<QObject*> told(g_renamed.begin(), g_renamed.end());
+        const QSet<QAccessibleInterface*> told(g_renamed.begin(), g_renamed.end());
         for (int i = 1; i <= kCellCount; ++i) {
-            CellWidget* cell = w.cell((i - 1) % kFieldSize + 1, (i - 1) / kFieldSize + 1);
+            QAccessibleInterface* cell =
+                w.cellReader((i - 1) % kFieldSize + 1, (i - 1) / kFieldSize + 1);
             if (nameOf(cell) != before[i - 1]) {
                 changedOnce[static_cast<std::size_t>(i)] = true;
                 QVERIFY2(

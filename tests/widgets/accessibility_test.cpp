@@ -1,5 +1,6 @@
 // What a screen reader finds on the window: named hot spots with a press action, named cells,
-// previews and scores, all kept up as the game and the panels change; presses that answer at once;
+// previews and scores, all kept up as the game and the panels change; presses that click at once
+// and return;
 // the selected ball; nothing reachable that the mouse can't reach.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,9 +19,12 @@ QAccessibleInterface* reader(QWidget* widget) {
     return widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
 }
 
-QString nameOf(QWidget* widget) {
-    QAccessibleInterface* face = reader(widget);
+QString nameOf(QAccessibleInterface* face) {
     return face == nullptr ? QStringLiteral("(none)") : face->text(QAccessible::Name);
+}
+
+QString nameOf(QWidget* widget) {
+    return nameOf(reader(widget));
 }
 
 // Every cell's accessible name that isn't "пусто", in reading order.
@@ -28,7 +32,7 @@ QStringList namedBalls(const GameWindow& w) {
     QStringList balls;
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
-            const QString name = nameOf(w.cell(x, y));
+            const QString name = nameOf(w.cellReader(x, y));
             const QString place = QStringLiteral("Строка %1, столбец %2: ").arg(y).arg(x);
             if (!name.startsWith(place)) {
                 return {QStringLiteral("cell (%1,%2) is named \"%3\"").arg(x).arg(y).arg(name)};
@@ -41,23 +45,33 @@ QStringList namedBalls(const GameWindow& w) {
     return balls;
 }
 
-QAccessible::State stateOf(QWidget* widget) {
-    return reader(widget)->state();
+QAccessible::State stateOf(QAccessibleInterface* face) {
+    return face->state();
 }
 
-// What the screen reader's press on `widget` does, as its own call.
-void press(QWidget* widget) {
-    QAccessibleInterface* face = reader(widget);
+QAccessible::State stateOf(QWidget* widget) {
+    return stateOf(reader(widget));
+}
+
+// What the screen reader's press does, as its own call.
+void press(QAccessibleInterface* face) {
     QVERIFY(face != nullptr);
     QVERIFY(face->actionInterface() != nullptr);
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+void press(QWidget* widget) {
+    press(reader(widget));
+}
+
 // Shown and pressable as the screen reader sees it: "showing" on the bus is not offscreen.
-bool reachable(QWidget* widget) {
-    QAccessibleInterface* face = reader(widget);
+bool reachable(QAccessibleInterface* face) {
     return !face->state().invisible && !face->state().offscreen &&
            !face->actionInterface()->actionNames().isEmpty();
+}
+
+bool reachable(QWidget* widget) {
+    return reachable(reader(widget));
 }
 
 // Starts a game and moves a ball for a score of 5, so that a game over asks for a name; the
@@ -130,7 +144,7 @@ void AccessibilityTest::cellNamesFollowTheBalls() {
                                 QStringLiteral("Строка 6, столбец 6: синий шар"),
                                 QStringLiteral("Строка 7, столбец 7: зелёный шар"),
                             }));
-    QCOMPARE(reader(w.cell(5, 5))->role(), QAccessible::Button);
+    QCOMPARE(w.cellReader(5, 5)->role(), QAccessible::Button);
 
     w.move(5, 5, 5, 1);
     QCOMPARE(namedBalls(w), (QStringList{
@@ -149,20 +163,20 @@ void AccessibilityTest::pressActionClicksTheHotSpot() {
     QVERIFY(w.start());
     QAccessibleInterface* about = reader(w.control("Image7"));
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // The press answers first; its click follows from the event loop.
-    QVERIFY(!w.control("Frame1")->isVisible());
-    QTRY_VERIFY(w.control("Frame1")->isVisible());
+    // The click runs within the press.
+    QVERIFY(w.control("Frame1")->isVisible());
     QCOMPARE(w.win().aboutShown, 1);
     // The name is the tooltip, which now offers to hide the panel.
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("Спрятать О программе"));
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!w.control("Frame1")->isVisible());
+    QVERIFY(!w.control("Frame1")->isVisible());
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
 
     // A cell's press selects its ball, as a click does.
-    reader(w.cell(6, 6))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 6);
+    press(w.cellReader(6, 6));
+    QVERIFY(w.s().selected);
+    QCOMPARE(w.s().source, (Cell{6, 6}));
+    QVERIFY(stateOf(w.cellReader(6, 6)).selected);
 }
 
 void AccessibilityTest::previewsAndScoresAreNamed() {
@@ -194,7 +208,8 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
     if (control == QLatin1String("Option2")) {
         w.click("Image10");
     }
-    // A prompt that opens inside the press would wait there for a name: answer it, and note it.
+    // A prompt that waited inside the press for a name would run this there: answer it, and
+    // note it.
     bool insidePress = true;
     bool promptInsidePress = false;
     QTimer::singleShot(0, &w.form, [&] {
@@ -206,15 +221,13 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
     press(w.control(control));
     insidePress = false;
     QVERIFY(!promptInsidePress);
-    // The click follows from the event loop, and its prompt waits there.
-    bool promptAfterPress = false;
-    whilePromptWaits(w, [&] {
-        promptAfterPress = true;
-        answerPrompt(w, QStringLiteral("Игрок"));
-    });
-    QTRY_VERIFY(promptAfterPress);
-    QTRY_COMPARE(w.s().score, 0);
+    // The click ran within the press, which returned with the prompt open.
+    QCOMPARE(w.s().namesWaiting, 1);
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
+    QCOMPARE(w.s().score, 0);
     QCOMPARE(static_cast<int>(w.s().mode), control == QLatin1String("Option2") ? 1 : 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!promptInsidePress);
 }
 
 void AccessibilityTest::selectedBallIsReported() {
@@ -223,32 +236,33 @@ void AccessibilityTest::selectedBallIsReported() {
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
     QVERIFY(w.start());
-    QVERIFY(stateOf(w.cell(5, 5)).selectable);
-    QVERIFY(!stateOf(w.cell(5, 5)).selected);
+    QVERIFY(stateOf(w.cellReader(5, 5)).selectable);
+    QVERIFY(!stateOf(w.cellReader(5, 5)).selected);
 
     w.clickCell(5, 5);
-    QVERIFY(stateOf(w.cell(5, 5)).selected);
-    QCOMPARE(nameOf(w.cell(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар, выбран"));
+    QVERIFY(stateOf(w.cellReader(5, 5)).selected);
+    QCOMPARE(nameOf(w.cellReader(5, 5)),
+             QStringLiteral("Строка 5, столбец 5: красный шар, выбран"));
     // Another ball takes the selection, and the first says it lost it.
     w.clickCell(6, 6);
-    QVERIFY(!stateOf(w.cell(5, 5)).selected);
-    QCOMPARE(nameOf(w.cell(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар"));
-    QVERIFY(stateOf(w.cell(6, 6)).selected);
+    QVERIFY(!stateOf(w.cellReader(5, 5)).selected);
+    QCOMPARE(nameOf(w.cellReader(5, 5)), QStringLiteral("Строка 5, столбец 5: красный шар"));
+    QVERIFY(stateOf(w.cellReader(6, 6)).selected);
     // A committed move clears it, on the source and on the target.
     w.clickCell(6, 6);
     w.clickCell(6, 2);
     w.finishTravel();
-    QVERIFY(!stateOf(w.cell(6, 6)).selected);
-    QVERIFY(!stateOf(w.cell(6, 2)).selected);
-    QCOMPARE(nameOf(w.cell(6, 2)), QStringLiteral("Строка 2, столбец 6: синий шар"));
+    QVERIFY(!stateOf(w.cellReader(6, 6)).selected);
+    QVERIFY(!stateOf(w.cellReader(6, 2)).selected);
+    QCOMPARE(nameOf(w.cellReader(6, 2)), QStringLiteral("Строка 2, столбец 6: синий шар"));
     // So does a reset: select, then start a new game (the score goes through the prompt).
     w.clickCell(7, 7);
-    QVERIFY(stateOf(w.cell(7, 7)).selected);
-    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
+    QVERIFY(stateOf(w.cellReader(7, 7)).selected);
     w.click("Image8");
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
-            QVERIFY2(!stateOf(w.cell(x, y)).selected, qPrintable(nameOf(w.cell(x, y))));
+            QVERIFY2(!stateOf(w.cellReader(x, y)).selected, qPrintable(nameOf(w.cellReader(x, y))));
         }
     }
 }
@@ -267,19 +281,17 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
     GameWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
-    QVERIFY(reachable(w.cell(5, 5)));
-    QVERIFY(reachable(w.cell(1, 1)));
+    QVERIFY(reachable(w.cellReader(5, 5)));
+    QVERIFY(reachable(w.cellReader(1, 1)));
     w.click(opener);
 
     for (const auto& [x, y] : {std::pair{1, 1}, {5, 5}, {9, 9}, {1, 9}}) {
-        QVERIFY2(!reachable(w.cell(x, y)), qPrintable(nameOf(w.cell(x, y))));
-        QVERIFY(stateOf(w.cell(x, y)).offscreen);
+        QVERIFY2(!reachable(w.cellReader(x, y)), qPrintable(nameOf(w.cellReader(x, y))));
+        QVERIFY(stateOf(w.cellReader(x, y)).offscreen);
     }
     // A press on a covered ball does nothing, as a click there can't reach it.
-    w.cell(5, 5)->setFocus();
-    reader(w.cell(5, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::processEvents();
-    QCOMPARE(w.s().selected, 0);
+    w.cellReader(5, 5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!w.s().selected);
     // The title strip's hot spots stay; the displays go with the roll-up, not with a panel.
     for (const char* spot : {"Image7", "Image10", "Image4", "Image5"}) {
         QVERIFY2(reachable(w.control(spot)), spot);
@@ -292,13 +304,14 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
     }
     // Put back, the board is reachable again.
     w.click(opener);
-    QVERIFY(reachable(w.cell(5, 5)));
+    QVERIFY(reachable(w.cellReader(5, 5)));
     QVERIFY(!stateOf(w.control("Label1")).offscreen);
 }
 
 void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
     GameWindow w;
     QVERIFY(startWithAScoreOfFive(w));
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         NamePrompt& prompt = w.form.prompt();
         prompt.text1()->setText(QStringLiteral("Игрок"));
@@ -306,17 +319,13 @@ void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
         w.click("Image4");
         QVERIFY(!reachable(prompt.command1()));
         QVERIFY(stateOf(prompt.command1()).offscreen);
-        reader(prompt.command1())
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();
+        press(prompt.command1());
         QVERIFY(prompt.isVisible());
         // Let down again, "Ok" takes the name through its press.
         w.click("Image4");
         press(prompt.command1());
-        QTRY_VERIFY(prompt.isHidden());
+        QVERIFY(prompt.isHidden());
     });
-    w.click("Image8");
     QCOMPARE(w.s().score, 0);
 }
 
@@ -330,11 +339,11 @@ void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
     QCOMPARE(nameOf(w.control("Frame2")), QStringLiteral("Таблица лидеров"));
     QCOMPARE(nameOf(w.control("Frame3")), QStringLiteral("Установки"));
     w.move(5, 5, 5, 1);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         QCOMPARE(nameOf(w.form.prompt().text1()), QStringLiteral("Введите ваше имя:"));
         answerPrompt(w, QStringLiteral("Игрок"));
     });
-    w.click("Image8");
     // The table holds " 5" and "Игрок" padded to 20 characters; the names drop the blanks.
     w.click("Image6");
     QCOMPARE(nameOf(w.control("Label10(1)")), QStringLiteral("5"));

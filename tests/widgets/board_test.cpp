@@ -61,17 +61,16 @@ void BoardTest::selectedBallHopsFromItsPhase() {
     while (w.s().bounceTick != phase) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
-    QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top)));
+    QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top)));
 
     w.clickCell(5, 5);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().selIndex, 41);
+    QCOMPARE(w.s().hopCell, (Cell{5, 5}));
     // 12 twips is 0.8 px: each top is the twips position rounded, never pixels added up.
     for (int i = 0; i < offsets.size(); ++i) {
         GameWindow::tick(w.timer2());
-        QCOMPARE(w.game.pictures().cells[41].top, kRow5Top + offsets[i]);
-        QCOMPARE(ball->pos(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
+        QCOMPARE(w.scene().cells[41].top, kRow5Top + offsets[i]);
+        QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
     }
 }
 
@@ -82,19 +81,20 @@ void BoardTest::clickingTheHoppingBallAgainRestsItFirst() {
     while (w.s().bounceTick != 0) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
+    const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 
+    // Clicked mid-hop (4 px up: the click still lands on the ball's picture), it rests first.
     w.clickCell(5, 5);
-    QCOMPARE(ball->y(), px(kRow5Top));
-    QCOMPARE(w.s().selTop, kRow5Top);
+    QCOMPARE(ballTop(), px(kRow5Top));
+    QCOMPARE(w.scene().cells[41].top, kRow5Top);
     // The phase goes on from tick 2: the third step up, taken from the rest position.
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 }
 
 void BoardTest::travelIsDrawnCellByCell_data() {
@@ -145,24 +145,24 @@ void BoardTest::unreachableTargetKeepsTheBounce() {
     while (w.s().bounceTick != 0) {
         GameWindow::tick(w.timer2());
     }
-    CellWidget* ball = w.cell(5, 5);
+    const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
     w.clickCell(1, 1);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 5);
+    QCOMPARE(w.s().source, (Cell{5, 5}));
     QVERIFY(w.timer2().isActive());
     QVERIFY(!w.timer1().isActive());
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(ball->y(), px(kRow5Top - 24));
+    QCOMPARE(ballTop(), px(kRow5Top - 24));
 
     // Still selected: a reachable cell now takes the move, and the ball comes to rest.
     w.clickCell(5, 6);
     QVERIFY(w.timer1().isActive());
     QVERIFY(!w.timer2().isActive());
-    QCOMPARE(ball->y(), px(kRow5Top));
+    QCOMPARE(ballTop(), px(kRow5Top));
 }
 
 void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
@@ -180,18 +180,17 @@ void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
     // The board already holds the ball at its target, though (3,3) still looks empty.
     w.clickCell(3, 3);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 3);
-    QCOMPARE(w.s().srcY, 3);
+    QCOMPARE(w.s().source, (Cell{3, 3}));
     QCOMPARE(w.s().ballColour, 1);
     QVERIFY(w.timer2().isActive());
 
     w.finishTravel();
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,3)"));
     // And it is that image that hops.
-    QCOMPARE(w.cell(3, 3)->y(), px(3080));
+    QCOMPARE(w.cellRect(3, 3).y(), px(3080));
     GameWindow::tick(w.timer2());
     GameWindow::tick(w.timer2());
-    QCOMPARE(w.cell(3, 3)->y(), px(3080 - 24));
+    QCOMPARE(w.cellRect(3, 3).y(), px(3080 - 24));
 }
 
 // Counts every paint of every widget while it is installed on the application.
@@ -214,8 +213,8 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
         GameWindow::tick(w.timer2());
     }
     QCoreApplication::processEvents();
-    QWidget* image1 = w.control("Image1(0)");
-    const int restTop = image1->y();
+    const CellPicture& image1 = w.scene().cells[0];
+    const int restTop = image1.top;
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     // Nothing selected: a whole hop cycle moves only the hidden template, and nothing is drawn.
@@ -223,13 +222,13 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
     for (int tick = 0; tick < 8; ++tick) {
         GameWindow::tick(w.timer2());
         QCoreApplication::processEvents();
-        highest = std::min(highest, image1->y());
+        highest = std::min(highest, w.scene().cells[0].top);
     }
     qApp->removeEventFilter(&counter);
-    QCOMPARE(w.s().selIndex, 0);
-    QVERIFY(image1->isHidden());
-    QCOMPARE(highest, px(240 - 48));
-    QCOMPARE(image1->y(), restTop);
+    QCOMPARE(w.s().hopCell, Cell{});
+    QCOMPARE(w.scene().cells[0].sprite, kNoPicture);
+    QCOMPARE(highest, 240 - 48);
+    QCOMPARE(w.scene().cells[0].top, restTop);
     QCOMPARE(counter.paints, 0);
 }
 

@@ -1,6 +1,7 @@
 // The window fixture: scripted start-up, clicks through Qt's event system, timer ticks.
 #include "tests/widgets/game_window.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ void GameWindow::scriptSpawn(std::initializer_list<Ball> cells, std::array<int, 
 }
 
 bool GameWindow::start() {
-    game.startUp();
+    form.start();
     form.showCentred();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return false;
@@ -57,8 +58,21 @@ void GameWindow::showEachPanelOnce() {
     form.prompt();
 }
 
-CellWidget* GameWindow::cell(int x, int y) const {
-    return form.findChild<CellWidget*>(QStringLiteral("Image1(%1)").arg(cellImageIndex(x, y)));
+QRect GameWindow::cellRect(int x, int y) const {
+    return board().imageRect(cellIndex(x, y)).translated(board().pos());
+}
+
+int GameWindow::cellSprite(int x, int y) const {
+    return scene().cells[cellIndex(x, y)].sprite;
+}
+
+QAccessibleInterface* GameWindow::cellReader(int x, int y) const {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board());
+    return face != nullptr ? face->child(cellIndex(x, y) - 1) : nullptr;
+}
+
+void GameWindow::clickCell(int x, int y) const {
+    click(&board(), board().imageRect(cellIndex(x, y)).center());
 }
 
 QWidget* GameWindow::control(const QString& name) const {
@@ -74,6 +88,15 @@ void GameWindow::click(QWidget* widget, QPoint at) const {
         return;
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+void GameWindow::click(const QString& name) const {
+    if (name.startsWith(QLatin1String("Image1("))) {
+        const Cell cell = cellAtIndex(name.mid(7).chopped(1).toInt());
+        clickCell(cell.x, cell.y);
+    } else {
+        click(control(name));
+    }
 }
 
 void GameWindow::tick(QTimer& timer) {
@@ -101,7 +124,7 @@ QString GameWindow::cellsShowing(int sprite) const {
     QStringList cells;
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
-            if (cell(x, y)->sprite() == sprite) {
+            if (cellSprite(x, y) == sprite) {
                 cells << QStringLiteral("(%1,%2)").arg(x).arg(y);
             }
         }
@@ -134,17 +157,15 @@ void answerPrompt(GameWindow& w, const QString& name) {
 }
 
 void whilePromptWaits(GameWindow& w, std::function<void()> inside) {
-    QTimer::singleShot(0, &w.form, [&w, inside = std::move(inside)] {
-        NamePrompt& prompt = w.form.prompt();
-        if (prompt.isHidden()) {
-            QFAIL("the name prompt isn't waiting");
-        }
-        inside();
-        if (!prompt.isHidden()) {
-            answerPrompt(w, prompt.text1()->text().isEmpty() ? QStringLiteral("left open")
-                                                             : prompt.text1()->text());
-        }
-    });
+    NamePrompt& prompt = w.form.prompt();
+    if (prompt.isHidden()) {
+        QFAIL("the name prompt isn't waiting");
+    }
+    inside();
+    for (int tries = 0; tries < 10 && !prompt.isHidden(); ++tries) {
+        answerPrompt(w, prompt.text1()->text().isEmpty() ? QStringLiteral("left open")
+                                                         : prompt.text1()->text());
+    }
 }
 
 QByteArray rankBytes(const QByteArray& scoreText, const QByteArray& name) {

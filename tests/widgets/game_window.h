@@ -1,6 +1,7 @@
 // The real window on a game with scripted balls, in a temporary working folder of its own.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QByteArray>
 #include <QString>
 #include <QTimer>
@@ -15,7 +16,7 @@
 #include "shell/form1.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/widgets/test_random.h"
-#include "view/cell_widget.h"
+#include "view/board_widget.h"
 
 namespace marble::widgets {
 
@@ -58,21 +59,30 @@ class GameWindow {
     // first visits would: a panel's contents come with its first show.
     void showEachPanelOnce();
 
-    CellWidget* cell(int x, int y) const;
+    // Cell (x, y)'s image where the board shows it now, in the window's pixels.
+    QRect cellRect(int x, int y) const;
+    // The sprite cell (x, y) shows: 0 empty, 1..7 a ball.
+    int cellSprite(int x, int y) const;
+    // What a screen reader reads of cell (x, y).
+    QAccessibleInterface* cellReader(int x, int y) const;
+    BoardWidget& board() const { return form.board(); }
     QWidget* control(const QString& name) const;
     template <class T>
     T* control(const QString& name) const {
         return form.findChild<T*>(name);
     }
-    QTimer& timer1() { return form.grid().timer1(); }
-    QTimer& timer2() { return form.grid().timer2(); }
-    const GameState& s() const { return game.state(); }
+    QTimer& timer1() { return form.timer1(); }
+    QTimer& timer2() { return form.timer2(); }
+    const Snapshot& s() const { return game.snapshot(); }
+    const Scene& scene() const { return form.board().scene(); }
     const WindowState& win() const { return form.windowState(); }
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
-    void click(const QString& name) const { click(control(name)); }
-    void clickCell(int x, int y) const { click(cell(x, y)); }
+    // A control by its name; "Image1(n)" is cell image n of the board.
+    void click(const QString& name) const;
+    // A click in the middle of cell (x, y)'s image, on the board.
+    void clickCell(int x, int y) const;
     // One timeout of a running timer, delivered as its timer event: no waiting on the clock.
     static void tick(QTimer& timer);
     // Ticks Timer1 until the travel has ended, at most `limit` times.
@@ -98,8 +108,9 @@ void typeText(QWidget* widget, const QString& text);
 // Sets `name` into the prompt's text box and clicks "Ok".
 void answerPrompt(GameWindow& w, const QString& name);
 
-// Runs `inside` from within the next event dispatch, i.e. inside a waiting name prompt. A prompt
-// still open after `inside` (a failed check returned early) is answered, so no test can hang.
+// Runs `inside` while the name prompt is open, as it is after an intent that ends a game with a
+// score. A prompt still open after `inside` (a failed check returned early) is answered, so one
+// failed check leaves no prompt behind for the next.
 void whilePromptWaits(GameWindow& w, std::function<void()> inside);
 
 // The 40 bytes of a record file rank: score text (file form) and name, both already cp1251.

@@ -60,7 +60,7 @@ void LayoutTest::window() {
     QVERIFY(w.form.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Marble Path"));
     QCOMPARE(w.form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(w.timer1().interval(), 100);
+    QCOMPARE(w.timer1().interval(), 20);
     QVERIFY(!w.timer1().isActive());
     QCOMPARE(w.timer2().interval(), 150);
     QVERIFY(w.timer2().isActive());
@@ -76,11 +76,13 @@ void LayoutTest::window() {
     for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         QVERIFY2(w.control(panel)->isHidden(), panel);
     }
-    // The template: hidden, no picture, 600 x 600; its top moves with the idle bounce.
-    QWidget* image1 = w.control("Image1(0)");
-    QVERIFY(image1->isHidden());
-    QCOMPARE(image1->size(), QSize(40, 40));
-    QCOMPARE(image1->x(), px(2160));
+    // The template Image1(0): no picture, at its place of the layout, and nothing to click.
+    QCOMPARE(w.scene().cells[0].sprite, kNoPicture);
+    QCOMPARE(w.scene().cells[0].left, 2160);
+    QCOMPARE(w.scene().cells[0].top, 240);
+    QVERIFY(w.board().imageRect(0).isEmpty());
+    // The board lies beneath every other control: the first child, the bottom of the stack.
+    QCOMPARE(w.form.children().indexOf(&w.board()), 0);
 }
 
 void LayoutTest::controlPlaces_data() {
@@ -156,12 +158,14 @@ void LayoutTest::cellPlaces() {
     GameWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
-    CellWidget* image = w.control<CellWidget>(QStringLiteral("Image1(%1)").arg(index));
-    QVERIFY(image != nullptr);
-    QVERIFY(image->isVisible());
-    QCOMPARE(image->geometry(), QRect(px(twips.x()), px(twips.y()), 43, 41));
-    // The window sends a click anywhere on the image to that element.
-    QCOMPARE(w.form.childAt(image->geometry().center()), image);
+    const Cell cell = cellAtIndex(index);
+    const QRect image = w.cellRect(cell.x, cell.y);
+    QCOMPARE(image, QRect(px(twips.x()), px(twips.y()), 43, 41));
+    // The window sends a press anywhere on the image to the board, which knows the element.
+    for (const QPoint at : {image.topLeft(), image.center(), image.bottomLeft()}) {
+        QCOMPARE(w.form.childAt(at), &w.board());
+        QCOMPARE(w.board().imageAt(at - w.board().pos()), index);
+    }
 }
 
 void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
@@ -170,21 +174,21 @@ void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
     QVERIFY(w.start());
     // Columns 615 twips apart, images 645 wide: two pixel columns shared by each pair.
     for (int x = 1; x < 9; ++x) {
-        const QRect left = w.cell(x, 1)->geometry();
-        const QRect right = w.cell(x + 1, 1)->geometry();
+        const QRect left = w.cellRect(x, 1);
+        const QRect right = w.cellRect(x + 1, 1);
         const QRect overlap = left.intersected(right);
         QCOMPARE(overlap.width(), 2);
-        QCOMPARE(w.form.childAt(overlap.center()), w.cell(x + 1, 1));
+        QCOMPARE(w.board().imageAt(overlap.center() - w.board().pos()), cellIndex(x + 1, 1));
     }
     // Rows 615 apart and 615 high only touch: the boundary pixel rows belong to one cell each.
-    const QRect upper = w.cell(1, 1)->geometry();
-    QCOMPARE(w.cell(1, 2)->geometry().top(), upper.bottom() + 1);
+    const QRect upper = w.cellRect(1, 1);
+    QCOMPARE(w.cellRect(1, 2).top(), upper.bottom() + 1);
 
     // A real click through the window in the overlap of (1,1) and (2,1) selects the blue ball.
-    const QPoint overlap = w.cell(1, 1)->geometry().intersected(w.cell(2, 1)->geometry()).center();
+    const QPoint overlap = w.cellRect(1, 1).intersected(w.cellRect(2, 1)).center();
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
     QVERIFY(w.s().selected);
-    QCOMPARE(w.s().srcX, 2);
+    QCOMPARE(w.s().source, (Cell{2, 1}));
     QCOMPARE(w.s().ballColour, 2);
 }
 
@@ -196,8 +200,8 @@ void LayoutTest::openPanelCoversTheBoardOnly() {
     QWidget* frame2 = w.control("Frame2");
     QVERIFY(frame2->isVisible());
     for (int index : {1, 9, 41, 73, 81}) {
-        const QPoint centre =
-            w.control(QStringLiteral("Image1(%1)").arg(index))->geometry().center();
+        const Cell cell = cellAtIndex(index);
+        const QPoint centre = w.cellRect(cell.x, cell.y).center();
         QWidget* hit = w.form.childAt(centre);
         QVERIFY2(hit == frame2 || frame2->isAncestorOf(hit), qPrintable(QString::number(index)));
     }

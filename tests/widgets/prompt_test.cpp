@@ -1,4 +1,5 @@
-// The name prompt: when it opens, its nested wait, what it accepts, and the record file after it.
+// The name prompt: when it opens, the game going on while it waits, what it accepts, and the
+// record file after it.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -60,16 +61,9 @@ void PromptTest::modeSwitchWithScoreZeroAsksNothing() {
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.click("Image10");
-    bool asked = false;
-    // Were a prompt opened, this answers it, so the test fails instead of hanging.
-    QTimer::singleShot(0, &w.form, [&] {
-        if (!w.form.prompt().isHidden()) {
-            asked = true;
-            answerPrompt(w, QStringLiteral("nobody"));
-        }
-    });
     w.click("Option2");
-    QVERIFY(!asked);
+    QVERIFY(w.form.prompt().isHidden());
+    QCOMPARE(w.s().namesWaiting, 0);
     QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.recordFile().size(), 0);
 }
@@ -81,10 +75,14 @@ void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
     w.move(1, 1, 2, 1);
     QCOMPARE(w.s().score, 5);
     w.click("Image10");
+    w.click("Option2");
 
     bool waited = false;
     whilePromptWaits(w, [&] {
         waited = true;
+        // The game over waits: the old game stands until the name comes.
+        QCOMPARE(w.s().score, 5);
+        QCOMPARE(w.s().mode, Mode::Block);
         QVERIFY(w.control("Frame3")->isVisible());
         QVERIFY(w.control("Frame4")->isVisible());
         const QRect frame4 = w.control("Frame4")->geometry();
@@ -97,7 +95,6 @@ void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
         w.click(w.form.prompt().command1());
         QVERIFY(w.form.prompt().isHidden());
     });
-    w.click("Option2");
     QVERIFY(waited);
     QCOMPARE(w.s().playerName, std::string("Игрок"));
     QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
@@ -113,9 +110,9 @@ void PromptTest::recordedScoreReachesThePanelAtTheStartButton() {
     QVERIFY(w.start());
     w.showEachPanelOnce();
     w.move(1, 1, 2, 1);
-    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
     w.click("Image10");
     w.click("Option2");
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
     auto caption = [&](const char* name) { return w.control<QLabel>(name)->text(); };
     // A mode switch reloads nothing: the panel and the best score still show the old table.
     QCOMPARE(caption("Label9(1)"), QStringLiteral("1. "));
@@ -142,34 +139,29 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
     w.move(1, 1, 2, 1);
     w.click("Image10");
 
-    QStringList steps;
-    whilePromptWaits(w, [&] {
-        steps << "outer waits";
-        whilePromptWaits(w, [&] {
-            steps << "inner waits";
-            answerPrompt(w, QStringLiteral("Игрок"));
-        });
-        // The start button: a second game over inside the first, on the same open panel.
-        w.click("Image8");
-        steps << "inner game over done";
-        QVERIFY(w.form.prompt().isHidden());
-        QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
-        QCOMPARE(w.cellsShowing(7), QStringLiteral("(3,3) (4,4) (6,6)"));
-        // Gone before the outer game over goes on: only its own recording can bring it back.
-        QVERIFY(
-            QFile::remove(QDir(w.folder.path()).filePath(QString::fromLatin1(kRecordFileName))));
-    });
+    // The mode switch's game over waits; the start button's joins it on the same open panel.
     w.click("Option2");
-    steps << "outer game over done";
+    QCOMPARE(w.s().namesWaiting, 1);
+    QVERIFY(w.control("Frame4")->isVisible());
+    w.click("Image8");
+    QCOMPARE(w.s().namesWaiting, 2);
+    QVERIFY(w.control("Frame4")->isVisible());
+    QCOMPARE(w.s().score, 5);
+    QCOMPARE(w.recordFile().size(), 0);
 
-    QCOMPARE(steps, (QStringList{"outer waits", "inner waits", "inner game over done",
-                                 "outer game over done"}));
-    // The outer one recorded with the score as it stood then, 0: the table rewritten unchanged.
+    // One "Ok": the inner game over records the 5 and begins a game (the 7s), the start button
+    // then reloads the table, and the outer one records with the score as it stands then, 0,
+    // and begins the game of the 6s.
+    answerPrompt(w, QStringLiteral("Игрок"));
+    QVERIFY(w.form.prompt().isHidden());
+    QCOMPARE(w.s().namesWaiting, 0);
     QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
+    // The start button's table load ran between the two: the leaderboard shows the 5.
+    QCOMPARE(w.scene().rankCaptions[1], std::string("1. Игрок").append(15, ' '));
     QCOMPARE(w.cellsShowing(7), QString());
     QCOMPARE(w.cellsShowing(6), QStringLiteral("(3,7) (4,7) (6,7)"));
     QCOMPARE(w.s().mode, Mode::Block);
-    // The one "Ok" answered both waits: the outer one returned the same name, not a blank.
+    // The one "Ok" answered both waits: the outer one took the same name, not a blank.
     QCOMPARE(w.s().playerName, std::string("Игрок"));
 }
 
@@ -178,6 +170,7 @@ void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         QLineEdit* text1 = w.form.prompt().text1();
         QVERIFY(!text1->hasFocus());
@@ -188,7 +181,6 @@ void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {
         w.click(w.form.prompt().command1());
         QVERIFY(w.form.prompt().isHidden());
     });
-    w.click("Image8");
     QCOMPARE(w.recordFile().mid(20, 20), QByteArray::fromHex("C2E0F1FF").leftJustified(20, ' '));
 }
 
@@ -198,23 +190,23 @@ void PromptTest::nameOfBlanksIsAcceptedAndOfferedAgain() {
     scriptFirstGame(w);  // the second game, after the start button
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         typeText(w.form.prompt().text1(), QStringLiteral("   "));
         w.click(w.form.prompt().command1());
         QVERIFY(w.form.prompt().isHidden());
     });
-    w.click("Image8");
     QCOMPARE(w.s().playerName, std::string("   "));
 
     w.move(1, 1, 2, 1);
     QCOMPARE(w.s().score, 5);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         // The box keeps the last name; one click on "Ok" takes it again.
         QCOMPARE(w.form.prompt().text1()->text(), QStringLiteral("   "));
         w.click(w.form.prompt().command1());
         QVERIFY(w.form.prompt().isHidden());
     });
-    w.click("Image8");
     // An equal score goes below the one it ties with.
     QCOMPARE(w.recordFile(), rankBytes(" 5", "   ") + rankBytes(" 5", "   ") + emptyRanks(7));
 }
@@ -225,6 +217,7 @@ void PromptTest::moveDuringThePromptCountsInTheRecord() {
     w.scriptSpawn({{5, 1, 4}, {5, 2, 5}, {5, 3, 6}}, {4, 5, 6});  // the turn step of the 2nd move
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         // The board outside the panel takes clicks; the travel and its turn step run here.
         w.clickCell(2, 1);
@@ -236,7 +229,6 @@ void PromptTest::moveDuringThePromptCountsInTheRecord() {
         QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("10"));
         answerPrompt(w, QStringLiteral("Игрок"));
     });
-    w.click("Image8");
     // Recorded with the score as it stood when the prompt returned.
     QCOMPARE(w.recordFile().left(40), rankBytes(" 10", kIgrok));
 }
@@ -246,6 +238,7 @@ void PromptTest::exitHotSpotQuitsDuringThePrompt() {
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     whilePromptWaits(w, [&] {
         // The waiting prompt lets the exit through, and the exit alone: the prompt stays open.
         w.click("Image5");
@@ -254,7 +247,6 @@ void PromptTest::exitHotSpotQuitsDuringThePrompt() {
         QCOMPARE(w.s().score, 5);
         answerPrompt(w, QStringLiteral("Игрок"));
     });
-    w.click("Image8");
     QCOMPARE(w.quitCalls, 1);
 }
 

@@ -1,6 +1,5 @@
 // A game that clicks its own exit hot spot mid-prompt or mid-travel, for the prompt test.
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 
 #include "tests/widgets/game_window.h"
@@ -35,11 +34,9 @@ int main(int argc, char** argv) {
         std::printf("clicking the exit\n");
         w->click("Image5");
     } else {
-        QTimer::singleShot(0, &w->form, [w] {
-            std::printf("clicking the exit\n");
-            w->click("Image5");
-        });
-        w->click("Image8");
+        w->click("Image8");  // the game over waits for a name, the prompt open
+        std::printf("clicking the exit\n");
+        w->click("Image5");
     }
     std::printf("still running\n");
     return 3;

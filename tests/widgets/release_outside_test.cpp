@@ -1,6 +1,6 @@
 // A press that is released outside the control it began on is no click: not on a cell, not on a
-// hot spot, not on a panel's bare background. Qt hands the release to the pressed widget, at a
-// place outside its rectangle, and the widget alone must tell.
+// hot spot, not on a panel's bare background. Qt hands the release to the pressed widget (for a
+// cell, the board), at a place outside the pressed rectangle, and the widget alone must tell.
 #include <QTest>
 
 #include "tests/widgets/game_window.h"
@@ -19,10 +19,11 @@ QString whatHappened(const GameWindow& w) {
             panels << QString::fromLatin1(name);
         }
     }
-    return QStringLiteral("selected %1 at %2, travelling %3, score %4, about %5, panels [%6]")
+    return QStringLiteral("selected %1 at (%2,%3), travelling %4, score %5, about %6, panels [%7]")
         .arg(w.s().selected)
-        .arg(w.s().selIndex)
-        .arg(w.game.travelling())
+        .arg(w.s().source.x)
+        .arg(w.s().source.y)
+        .arg(w.s().travelRunning)
         .arg(w.s().score)
         .arg(w.win().aboutShown)
         .arg(panels.join(QLatin1Char(' ')));
@@ -67,15 +68,21 @@ void ReleaseOutsideTest::pressReleasedOutsideIsNoClick() {
     if (!first.isEmpty()) {
         w.click(first);
     }
-    QWidget* control = w.control(pressed);
+    // A cell image is a rectangle of the board; every other control is a widget of its own.
+    const bool cell = pressed.startsWith(QLatin1String("Image1("));
+    QWidget* control = cell ? &w.board() : w.control(pressed);
     QVERIFY(control != nullptr);
     QVERIFY(control->isVisible());
+    const QRect place =
+        cell ? w.board().imageRect(pressed.mid(7).chopped(1).toInt()) : control->rect();
+    QVERIFY(!place.isEmpty());
     // A panel's centre may hold a label; its bottom right corner is bare.
     const QPoint at = pressed.startsWith(QLatin1String("Frame"))
-                          ? control->rect().bottomRight() - QPoint(4, 4)
-                          : control->rect().center();
-    const QPoint outside =
-        released == QLatin1String("edge") ? QPoint(control->width(), at.y()) : QPoint(-150, 300);
+                          ? place.bottomRight() - QPoint(4, 4)
+                          : place.center();
+    // Just past the right edge a cell's neighbour begins, which must not take the click either.
+    const QPoint outside = released == QLatin1String("edge") ? QPoint(place.right() + 1, at.y())
+                                                             : place.topLeft() + QPoint(-150, 300);
     const QString before = whatHappened(w);
 
     QTest::mousePress(control, Qt::LeftButton, {}, at);

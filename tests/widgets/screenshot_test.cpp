@@ -186,6 +186,7 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
+    w.click("Image8");
     bool looked = false;
     whilePromptWaits(w, [&] {
         looked = true;
@@ -196,7 +197,6 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         answerPrompt(w, QStringLiteral("Игрок"));
     });
-    w.click("Image8");
     QVERIFY(looked);
 }
 
@@ -219,8 +219,11 @@ void ScreenshotTest::picturesAreTheOnesForTheScreensRatio() {
                                 .arg(control->picture().devicePixelRatio())
                                 .arg(ratio)));
     }
-    // 81 cells, 3 previews and the three panels' titles.
-    QCOMPARE(pictures, 87);
+    // 3 previews and the three panels' titles; the board paints the sprites of its own set.
+    QCOMPARE(pictures, 6);
+    for (int sprite = 0; sprite < kSpriteCount; ++sprite) {
+        QCOMPARE(w.board().sprites().sprite(sprite).devicePixelRatio(), pictureRatio);
+    }
 
     // At a whole ratio the ball of cell (5, 5) is painted pixel for pixel as its picture file:
     // the twin at 2, not the plain picture blown up. Its right neighbour covers its last two
@@ -229,7 +232,7 @@ void ScreenshotTest::picturesAreTheOnesForTheScreensRatio() {
         return;
     const QImage shown = pictureOf(&w.form);
     const QImage ball = assetImage(u"sprite_1", ratio).convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = w.cell(5, 5)->pos() * ratio;
+    const QPoint origin = w.cellRect(5, 5).topLeft() * ratio;
     QCOMPARE(ball.size(), QSize(43, 41) * ratio);
     for (int y = 0; y < ball.height(); ++y) {
         for (int x = 0; x < ball.width() - 2 * ratio; ++x) {

@@ -16,6 +16,8 @@ void scriptPlainStart(GameWindow& w) {
 
 // Between the About hot spot and the template, on the title strip: no control there.
 constexpr QPoint kBareBackground{100, 10};
+// On the board frame left of the first column: the board widget, but no cell image.
+constexpr QPoint kBareBoardFrame{12, 300};
 
 }  // namespace
 
@@ -33,37 +35,43 @@ class WindowCommandsTest : public QObject {
 
 void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton_data() {
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::addColumn<QPoint>("grab");
+    QTest::newRow("left") << Qt::LeftButton << kBareBackground;
+    QTest::newRow("right") << Qt::RightButton << kBareBackground;
+    QTest::newRow("middle") << Qt::MiddleButton << kBareBackground;
+    QTest::newRow("left, board frame") << Qt::LeftButton << kBareBoardFrame;
+    QTest::newRow("right, board frame") << Qt::RightButton << kBareBoardFrame;
 }
 
 void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, grab);
     GameWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
-    QCOMPARE(w.form.childAt(kBareBackground), nullptr);
+    const QWidget* hit = w.form.childAt(grab);
+    QVERIFY(hit == nullptr ||
+            (hit == &w.board() && w.board().imageAt(hit->mapFrom(&w.form, grab)) == 0));
     QWindow* window = w.form.windowHandle();
     const QPoint start = w.form.pos();
 
-    QTest::mousePress(window, button, {}, kBareBackground);
+    QTest::mousePress(window, button, {}, grab);
     QCOMPARE(w.win().dragging, 1);
-    QCOMPARE(w.win().dragX, 1500);
-    QCOMPARE(w.win().dragY, 150);
+    QCOMPARE(w.win().dragX, grab.x() * 15);
+    QCOMPARE(w.win().dragY, grab.y() * 15);
     // Each move reports the pointer within the window as it stands: the grabbed point follows.
-    QTest::mouseMove(window, kBareBackground + QPoint(37, -23));
+    QTest::mouseMove(window, grab + QPoint(37, -23));
     QTRY_COMPARE(w.form.pos(), start + QPoint(37, -23));
-    QTest::mouseMove(window, kBareBackground + QPoint(-5, 11));
+    QTest::mouseMove(window, grab + QPoint(-5, 11));
     QTRY_COMPARE(w.form.pos(), start + QPoint(32, -12));
     // No limit: wholly off the screen.
     const QPoint far = -start - QPoint(900, 900);
-    QTest::mouseMove(window, kBareBackground + far - QPoint(32, -12));
+    QTest::mouseMove(window, grab + far - QPoint(32, -12));
     QTRY_COMPARE(w.form.pos(), QPoint(-900, -900));
-    QTest::mouseRelease(window, button, {}, kBareBackground);
+    QTest::mouseRelease(window, button, {}, grab);
     QCOMPARE(w.win().dragging, 0);
     // Released, the pointer moves on alone.
-    QTest::mouseMove(window, kBareBackground + QPoint(50, 50));
+    QTest::mouseMove(window, grab + QPoint(50, 50));
     QTest::qWait(20);
     QCOMPARE(w.form.pos(), QPoint(-900, -900));
 }
@@ -89,11 +97,14 @@ void WindowCommandsTest::pressOnAControlStartsNoDrag() {
     if (!panel.isEmpty()) {
         w.click(panel);
     }
-    QWidget* target = w.control(control);
-    // The open panel's own background: its top-left corner.
-    const QPoint at = target->mapTo(&w.form, control.startsWith(QLatin1String("Frame"))
-                                                 ? QPoint(4, 4)
-                                                 : target->rect().center());
+    // A cell image is a rectangle of the board; the open panel's own background is its top-left
+    // corner.
+    const bool cell = control.startsWith(QLatin1String("Image1("));
+    QWidget* target = cell ? &w.board() : w.control(control);
+    const QPoint inside = cell ? w.board().imageRect(control.mid(7).chopped(1).toInt()).center()
+                          : control.startsWith(QLatin1String("Frame")) ? QPoint(4, 4)
+                                                                       : target->rect().center();
+    const QPoint at = target->mapTo(&w.form, inside);
     QWidget* hit = w.form.childAt(at);
     QVERIFY(hit == target || target->isAncestorOf(hit));
     QWindow* window = w.form.windowHandle();

@@ -38,8 +38,7 @@ bool squareStartsAt(const Board& b, int x, int y) {
 
 }  // namespace
 
-std::string checkInvariants(const Game& game) {
-    const GameState& s = game.state();
+std::string checkInvariants(const Snapshot& s, const Scene& scene) {
     for (int i = 0; i <= kFieldSize + 1; ++i) {
         for (const CellCode code : {s.board(0, i), s.board(kFieldSize + 1, i), s.board(i, 0),
                                     s.board(i, kFieldSize + 1)}) {
@@ -55,16 +54,16 @@ std::string checkInvariants(const Game& game) {
             }
         }
     }
-    if (s.selected && !isBall(s.board(s.srcX, s.srcY))) {
-        return "the selection at " + at(s.srcX, s.srcY) + " has no ball";
+    if (s.selected && !isBall(s.board[s.source])) {
+        return "the selection at " + at(s.source.x, s.source.y) + " has no ball";
     }
-    if (game.travelling())
+    if (s.travel.running)
         return {};
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
             const CellCode code = s.board(x, y);
             const int want = isBall(code) ? code - kBallBase : 0;
-            const int shown = game.pictures().cells[cellImageIndex(x, y)].sprite;
+            const int shown = scene.cells[cellIndex(x, y)].sprite;
             if (shown != want) {
                 return "cell " + at(x, y) + " shows sprite " + std::to_string(shown) +
                        " but holds " + std::to_string(code);

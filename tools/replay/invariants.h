@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "rules/game.h"
+#include "rules/snapshot.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 
 // Empty when all hold, else what is wrong. Between events the field holds only 0 and balls, the
 // border holds no ball and no target mark; when no travel runs, no group of the current mode is
-// left on the board and every cell image shows its board cell.
-std::string checkInvariants(const Game& game);
+// left on the board and every cell of the scene shows its board cell.
+std::string checkInvariants(const Snapshot& game, const Scene& scene);
 
 }  // namespace marble

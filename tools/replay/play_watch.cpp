@@ -65,17 +65,9 @@ double PlayWatch::next() {
     return draw;
 }
 
-void PlayWatch::watch(FakeView& view, const Game& game, const bool& commanding) {
-    view.travelStarted = [this, &game] { travelStarted(game); };
-    view.previewShown = [this] { previewShown(); };
-    view.promptOpened = [this, &game, &commanding] {
-        if (!commanding)
-            gameOverByItself(game);
-    };
-}
-
-void PlayWatch::beforeEvent(const Game& game) {
-    before_ = game.state().board;
+void PlayWatch::beforeEvent(const Snapshot& game) {
+    before_ = game.board;
+    spawnDraws_.clear();
 }
 
 void PlayWatch::fail(std::string what) {
@@ -83,10 +75,10 @@ void PlayWatch::fail(std::string what) {
         fault_ = std::move(what);
 }
 
-void PlayWatch::travelStarted(const Game& game) {
+void PlayWatch::travelStarted(const Snapshot& game) {
     ++moves_;
-    const Board& now = game.state().board;
-    const Travel& travel = game.travel();
+    const Board& now = game.board;
+    const Travel& travel = game.travel;
     const Cell to = travel.end;
     // The move is the only change since the event began: one ball left its cell for the target.
     Cell from{};
@@ -121,9 +113,9 @@ void PlayWatch::travelStarted(const Game& game) {
     }
 }
 
-void PlayWatch::gameOverByItself(const Game& game) {
+void PlayWatch::gameOverByItself(const Snapshot& game) {
     ++gameOvers_;
-    const Board& board = game.state().board;
+    const Board& board = game.board;
     int free = 0;
     for (int y = 1; y <= kFieldSize; ++y)
         for (int x = 1; x <= kFieldSize; ++x)
@@ -147,6 +139,59 @@ void PlayWatch::gameOverByItself(const Game& game) {
             return;
         }
     }
+}
+
+void WatchedGame::startIn(Mode mode) {
+    GameState start;
+    start.mode = mode;
+    game.setPosition(start);
+    game.start();
+    settle(false);
+}
+
+void WatchedGame::click(Cell cell) {
+    watch.beforeEvent(game.snapshot());
+    const int moves = game.snapshot().moves;
+    game.clickCell(cell);
+    if (game.snapshot().moves != moves) {
+        watch.travelStarted(game.snapshot());
+    }
+    settle(false);
+}
+
+void WatchedGame::travelStep() {
+    watch.beforeEvent(game.snapshot());
+    game.travelStep();
+    settle(false);
+}
+
+void WatchedGame::bounceStep() {
+    watch.beforeEvent(game.snapshot());
+    game.bounceStep();
+    settle(false);
+}
+
+void WatchedGame::chooseMode(Mode mode) {
+    watch.beforeEvent(game.snapshot());
+    game.chooseMode(mode);
+    settle(true);
+}
+
+void WatchedGame::newGame() {
+    watch.beforeEvent(game.snapshot());
+    game.newGame();
+    settle(true);
+}
+
+void WatchedGame::settle(bool commanding) {
+    // Each pass meets a game over that waits for its name with the board it ended on.
+    while (game.snapshot().namesWaiting > 0) {
+        ++prompts_;
+        if (!commanding)
+            watch.gameOverByItself(game.snapshot());
+        game.nameEntered(name_);
+    }
+    keeper.update(game.snapshot());
 }
 
 }  // namespace marble

@@ -12,29 +12,24 @@
 #include "rules/board.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
-#include "tests/support/fake_view.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 
 // Hand the game this watch as its random source: it passes every draw on and keeps the ones made
-// since the last preview, which are the draws of the spawn under way.
+// since the event began, which end with the draws of a spawn under way.
 class PlayWatch final : public RandomSource {
   public:
     explicit PlayWatch(RandomSource& random) : random_(random) {}
     double next() override;
 
-    // Wires the view's travel, preview and prompt calls to the checks below. `commanding` says
-    // whether the event under way is a command that ends the game on purpose.
-    void watch(FakeView& view, const Game& game, const bool& commanding);
-
     // Before every event: the board the next move starts from.
-    void beforeEvent(const Game& game);
-    // The travel just started must be a shortest free path from the cell the ball left.
-    void travelStarted(const Game& game);
-    void previewShown() { spawnDraws_.clear(); }
+    void beforeEvent(const Snapshot& game);
+    // The travel the event began must be a shortest free path from the cell the ball left.
+    void travelStarted(const Snapshot& game);
     // A game over that no command asked for: the board is full, or the last ball of the spawn
     // found no empty cell in all its tries.
-    void gameOverByItself(const Game& game);
+    void gameOverByItself(const Snapshot& game);
 
     // The first fault seen, empty while all is well.
     const std::string& fault() const { return fault_; }
@@ -52,25 +47,39 @@ class PlayWatch final : public RandomSource {
     int gameOvers_ = 0;
 };
 
-// A game on a seeded generator, its draws passing through a watch, its table in memory: what the
-// soak and the random-game tests play.
-struct WatchedGame {
-    WatchedGame(std::uint64_t seed, std::string name) : random(seed) {
-        view.text1 = std::move(name);
-    }
+// A game on a seeded generator, its draws passing through a watch, its table in memory, played as
+// a window would: after every intent the watch checks what it began, every waiting name is given
+// at once, and the scene follows. What the soak and the random-game tests play.
+class WatchedGame {
+  public:
+    WatchedGame(std::uint64_t seed, std::string name) : random(seed), name_(std::move(name)) {}
     // The first game, under `mode`.
-    void startIn(Mode mode) {
-        GameState start;
-        start.mode = mode;
-        game.setPosition(start);
-        game.startUp();
-    }
+    void startIn(Mode mode);
+
+    // The intents, each followed by the watch's checks and the names.
+    void click(Cell cell);
+    void travelStep();
+    void bounceStep();
+    // The two commands that end the game on purpose: their game over is no fault to look for.
+    void chooseMode(Mode mode);
+    void newGame();
+
+    const Snapshot& snapshot() const { return game.snapshot(); }
+    const Scene& scene() const { return keeper.scene(); }
+    // Name prompts answered so far.
+    int prompts() const { return prompts_; }
 
     SeededRandom random;
     PlayWatch watch{random};
     MemoryLeaderboardStore store;
-    FakeView view;
-    Game game{watch, view, store};
+    Game game{watch, store};
+    SceneKeeper keeper;
+
+  private:
+    void settle(bool commanding);
+
+    std::string name_;
+    int prompts_ = 0;
 };
 
 // The number of steps of a shortest path from `from` to `to` over empty cells, -1 for none.

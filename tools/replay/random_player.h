@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "rules/game.h"
+#include "tools/replay/play_watch.h"
 
 namespace marble {
 
@@ -15,16 +15,13 @@ class RandomPlayer {
     explicit RandomPlayer(std::uint64_t seed, bool endsGames = true)
         : pick_(seed), endsGames_(endsGames) {}
 
-    // One event: a click on a ball or on an empty cell, a tick, a whole travel, or a command.
-    void act(Game& game);
-    // True while act() runs a command that ends the game (a mode switch, the start button).
-    const bool& commanding() const { return commanding_; }
+    // One event: a click on a ball or on an empty cell, a step, a whole travel, or a command.
+    void act(WatchedGame& game);
 
   private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
     std::mt19937_64 pick_;
     bool endsGames_;
-    bool commanding_ = false;
 };
 
 }  // namespace marble

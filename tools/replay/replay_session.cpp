@@ -37,8 +37,18 @@ double parseDraw(const std::string& word) {
 
 }  // namespace
 
-ReplaySession::ReplaySession(std::filesystem::path recordFile) : store_(std::move(recordFile)) {
-    view_.problemLog = &std::cerr;
+ReplaySession::ReplaySession(std::filesystem::path recordFile)
+    : store_(std::move(recordFile)),
+      game_(random_, store_, [](std::string_view problem) { std::cerr << problem << '\n'; }) {}
+
+void ReplaySession::settle() {
+    while (game_.snapshot().namesWaiting > 0) {
+        if (text1_.empty()) {
+            throw ScriptError("the name prompt opened with an empty text box");
+        }
+        game_.nameEntered(text1_);
+    }
+    keeper_.update(game_.snapshot());
 }
 
 void ReplaySession::command(const std::string& line, std::ostream& out) {
@@ -68,51 +78,50 @@ void ReplaySession::command(const std::string& line, std::ostream& out) {
                 random_.push(parseDraw(arg));
         } else if (verb == "load") {
             noArg();
-            game_.startUp();
+            game_.start();
         } else if (verb == "click") {
             const int index = parseInt(oneArg());
             if (index < 1 || index > kCellCount)
                 throw ScriptError("click needs a cell 1..81");
-            game_.Image1_Click(index);
+            game_.clickCell(cellAtIndex(index));
         } else if (verb == "tick") {
             noArg();
-            if (game_.travelling())
-                game_.Timer1_Timer();
+            game_.travelStep();
         } else if (verb == "finish") {
             noArg();
-            for (int i = 0; game_.travelling(); ++i) {
+            for (int i = 0; game_.snapshot().travelRunning; ++i) {
                 if (i == kMaxTicks)
                     throw ScriptError("the travel does not end");
-                game_.Timer1_Timer();
+                game_.travelStep();
+                settle();
             }
         } else if (verb == "bounce") {
             noArg();
-            game_.Timer2_Timer();
+            game_.bounceStep();
         } else if (verb == "start") {
             noArg();
-            game_.restartAndReload();
+            game_.newGame();
         } else if (verb == "mode") {
             const int mode = parseInt(oneArg());
             if (mode == 0) {
-                game_.Option1_Click();
+                game_.chooseMode(Mode::Lines);
             } else if (mode == 1) {
-                game_.Option2_Click();
+                game_.chooseMode(Mode::Block);
             } else {
                 throw ScriptError("mode is 0 or 1");
             }
         } else if (verb == "name") {
             // Everything after "name" and one blank, blanks kept.
-            view_.text1 = line.size() > 5 ? line.substr(5) : std::string();
+            text1_ = line.size() > 5 ? line.substr(5) : std::string();
         } else if (verb == "state") {
             noArg();
-            out << stateJson(game_) << '\n';
+            out << stateJson(game_.snapshot(), keeper_.scene()) << '\n';
         } else {
             throw ScriptError("unknown command \"" + verb + "\"");
         }
+        settle();
     } catch (const RandomExhausted&) {
         throw ScriptError("the random draws ran out");
-    } catch (const EmptyNameAtPrompt&) {
-        throw ScriptError("the name prompt opened with an empty text box");
     }
 }
 

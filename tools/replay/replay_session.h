@@ -9,8 +9,8 @@
 #include "leaders/file_store.h"
 #include "leaders/record_file_name.h"
 #include "rules/game.h"
-#include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 
@@ -27,15 +27,21 @@ class ReplaySession {
     // Runs a whole script; an error names its line number.
     void run(std::istream& in, std::ostream& out);
 
-    Game& game() { return game_; }
-    FakeView& view() { return view_; }
+    const Game& game() const { return game_; }
+    const Scene& scene() const { return keeper_.scene(); }
     ScriptedRandom& random() { return random_; }
 
   private:
+    // After every command: the prompt takes the name in its box at once, as often as game overs
+    // wait (an empty box is a script error), and the scene follows the game.
+    void settle();
+
     ScriptedRandom random_;
     FileLeaderboardStore store_;
-    FakeView view_;
-    Game game_{random_, view_, store_};
+    Game game_;
+    SceneKeeper keeper_;
+    // The prompt's text box, which the `name` command fills; it keeps its text between prompts.
+    std::string text1_;
 };
 
 }  // namespace marble

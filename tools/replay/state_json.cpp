@@ -53,9 +53,7 @@ void list(std::ostringstream& out, const Range& items, Write write) {
 
 }  // namespace
 
-std::string stateJson(const Game& game) {
-    const GameState& s = game.state();
-    const Pictures& p = game.pictures();
+std::string stateJson(const Snapshot& s, const Scene& p) {
     std::ostringstream out;
     out << "{\"board\":[";
     for (int y = 1; y <= kFieldSize; ++y) {
@@ -67,10 +65,10 @@ std::string stateJson(const Game& game) {
     }
     out << "],\"score\":" << s.score << ",\"bestScore\":" << s.bestScore
         << ",\"groupFound\":" << (s.groupFound ? 1 : 0) << ",\"selected\":" << (s.selected ? 1 : 0)
-        << ",\"srcX\":" << s.srcX << ",\"srcY\":" << s.srcY << ",\"ballColour\":" << s.ballColour
-        << ",\"next\":[" << s.nextColours[0] << ',' << s.nextColours[1] << ',' << s.nextColours[2]
-        << "],\"mode\":" << static_cast<int>(s.mode)
-        << ",\"moving\":" << (game.travelling() ? 1 : 0) << ",\"cells\":[";
+        << ",\"srcX\":" << s.source.x << ",\"srcY\":" << s.source.y
+        << ",\"ballColour\":" << s.ballColour << ",\"next\":[" << s.nextColours[0] << ','
+        << s.nextColours[1] << ',' << s.nextColours[2] << "],\"mode\":" << static_cast<int>(s.mode)
+        << ",\"moving\":" << (s.travel.running ? 1 : 0) << ",\"cells\":[";
     for (int i = 1; i <= kCellCount; ++i) {
         out << (i > 1 ? "," : "") << p.cells[i].sprite;
     }
@@ -84,9 +82,9 @@ std::string stateJson(const Game& game) {
         return std::span<const std::string>(labels).subspan(1);
     };
     out << ",\"label9\":";
-    list(out, ranks(p.label9), [&](const std::string& caption) { quoted(out, caption); });
+    list(out, ranks(p.rankCaptions), [&](const std::string& caption) { quoted(out, caption); });
     out << ",\"label10\":";
-    list(out, ranks(p.label10), [&](const std::string& caption) { quoted(out, caption); });
+    list(out, ranks(p.scoreCaptions), [&](const std::string& caption) { quoted(out, caption); });
     out << '}';
     return out.str();
 }

@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "rules/game.h"
+#include "rules/snapshot.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 
-std::string stateJson(const Game& game);
+// The board and the counters from the snapshot; the cells, the preview and the captions as the
+// scene shows them.
+std::string stateJson(const Snapshot& snapshot, const Scene& scene);
 
 }  // namespace marble

@@ -34,25 +34,22 @@ int main(int argc, char** argv) {
         const std::uint64_t gameSeed = seed * 1'000'003 + static_cast<std::uint64_t>(g);
         // The table lives in memory: the soak is about the rules, not the record file.
         marble::WatchedGame soak(gameSeed, "Soak");
-        marble::Game& game = soak.game;
         marble::PlayWatch& watch = soak.watch;
         marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
-        watch.watch(soak.view, game, player.commanding());
         soak.startIn(g % 2 == 0 ? marble::Mode::Lines : marble::Mode::Block);
         std::int32_t score = 0;
-        for (long e = 0; game.gamesBegun() == 1; ++e) {
+        for (long e = 0; soak.snapshot().gamesBegun == 1; ++e) {
             if (e == kMaxEventsPerGame) {
                 std::cerr << "game " << g << " (seed " << gameSeed << ") never ended\n";
                 return 1;
             }
-            watch.beforeEvent(game);
-            player.act(game);
+            player.act(soak);
             ++events;
-            if (game.state().score > score)
+            if (soak.snapshot().score > score)
                 ++moves;
-            score = game.state().score;
+            score = soak.snapshot().score;
             bestScore = std::max(bestScore, score);
-            std::string fault = marble::checkInvariants(game);
+            std::string fault = marble::checkInvariants(soak.snapshot(), soak.scene());
             if (fault.empty())
                 fault = watch.fault();
             if (!fault.empty()) {

@@ -1,0 +1,115 @@
+// The scene from the snapshots: the board as it stands, except where the travel, a stranded ball
+// or the hop make the picture differ from it.
+#include <string>
+
+#include "design/geometry.h"
+#include "view/scene/scene.h"
+
+namespace marble {
+
+namespace {
+
+// The picture that shows `cell`: 0, the template, for no cell.
+int imageOf(Cell cell) {
+    return cell.x == 0 ? 0 : cellIndex(cell);
+}
+
+int spriteOf(CellCode code) {
+    return isBall(code) ? code - kBallBase : 0;
+}
+
+}  // namespace
+
+SceneKeeper::SceneKeeper() {
+    scene_.cells[0] = {kNoPicture, kTemplateLeft, kTemplateTop};
+    for (int index = 1; index <= kCellCount; ++index) {
+        const Cell c = cellAtIndex(index);
+        scene_.cells[index] = {kNoPicture, cellLeft(c.x), cellTop(c.y)};
+    }
+    scene_.rankCaptions.fill(std::string(kRankLayoutCaption));
+    scene_.rankCaptions[0].clear();
+}
+
+const Scene& SceneKeeper::update(const Snapshot& now) {
+    followHop(now);
+    if (now.started) {
+        drawCells(now);
+        for (int slot = 0; slot < kPreviewSlots; ++slot) {
+            const CellCode colour = now.preview[slot];
+            scene_.preview[slot] = isBall(colour) ? colour - kBallBase : kNoPicture;
+        }
+        scene_.label1 = std::to_string(now.score);
+        scene_.label2 = std::to_string(now.bestShown);
+        for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+            const LeaderRecord& entry = now.table[rank - 1];
+            scene_.rankCaptions[rank] = std::to_string(rank) + ". " + captionText(entry.nameText);
+            scene_.scoreCaptions[rank] = captionText(entry.scoreText);
+        }
+    }
+    const int selected = now.selected ? imageOf(now.source) : 0;
+    scene_.selectedImage =
+        selected >= 1 && selected <= kCellCount && scene_.cells[selected].sprite >= 1 ? selected
+                                                                                      : 0;
+    last_ = now;
+    return scene_;
+}
+
+void SceneKeeper::followHop(const Snapshot& now) {
+    if (now.hopRests != last_.hopRests) {
+        // Only the ball that hopped left its rest; every other picture stands at its cell.
+        const int image = imageOf(last_.hopCell);
+        CellPicture& picture = scene_.cells[image];
+        if (image == 0) {
+            picture.left = templateRestLeft_;
+            picture.top = templateRestTop_;
+        } else {
+            picture.left = cellLeft(last_.hopCell.x);
+            picture.top = cellTop(last_.hopCell.y);
+        }
+    }
+    if (last_.hopCell.x != 0 && now.hopCell.x == 0) {
+        // The reset keeps the saved row of the last selection and clears its column.
+        templateRestLeft_ = 0;
+        templateRestTop_ = cellTop(last_.hopCell.y);
+    }
+    const int steps = now.hopSteps - last_.hopSteps;
+    if (steps > 0) {
+        // The hop moves the picture from wherever it stands: phases 1..4 up, 5..8 down.
+        CellPicture& picture = scene_.cells[imageOf(now.hopCell)];
+        const int lastPhase = now.bounceTick == 0 ? 8 : now.bounceTick;
+        for (int k = steps - 1; k >= 0; --k) {
+            const int phase = ((lastPhase - 1 - k) % 8 + 8) % 8 + 1;
+            picture.top += phase <= 4 ? -kHopStepTwips : kHopStepTwips;
+        }
+    }
+}
+
+void SceneKeeper::drawCells(const Snapshot& now) {
+    const Travel& travel = now.travel;
+    if (now.moves != last_.moves) {
+        // The move repaints the path of a travel it cut short from the board, which already holds
+        // the new ball at its target; any other target shows empty until the ball gets there.
+        targetAtStart_ = 0;
+        if (last_.travel.running) {
+            for (int i = 1; i <= last_.travel.path.length; ++i) {
+                if (last_.travel.path.steps[i] == travel.end) {
+                    targetAtStart_ = travel.colour;
+                }
+            }
+        }
+    }
+    for (int index = 1; index <= kCellCount; ++index) {
+        const CellCode code = now.board[cellAtIndex(index)];
+        scene_.cells[index].sprite = now.stranded[index] ? 0 : spriteOf(code);
+    }
+    if (travel.running) {
+        // The ball shows at steps[step] from the travel's first step on; the cell next to the
+        // source (steps[length]) never shows it, and every cell behind it shows empty again.
+        scene_.cells[cellIndex(travel.end)].sprite = targetAtStart_;
+        if (travel.step < travel.path.length) {
+            scene_.cells[cellIndex(travel.path.steps[travel.step])].sprite = travel.colour;
+        }
+    }
+}
+
+}  // namespace marble

@@ -1,0 +1,25 @@
+// The names a screen reader gives the board, the previews and the scores, UTF-8, read from a scene.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "view/scene/scene.h"
+
+namespace marble {
+
+// The score captions' tooltips, which also begin their spoken names.
+inline constexpr std::string_view kCurrentScoreTip = " Текущие очки ";
+inline constexpr std::string_view kBestScoreTip = " Максимально набранные очки ";
+
+// "красный шар" .. "сиреневый шар" for sprites 1..7, "пусто" for 0; empty for anything else.
+std::string ballName(int sprite);
+// "Строка 3, столбец 4: красный шар", with ", выбран" after it while selected; image 1..81.
+std::string cellName(const Scene& scene, int image);
+// "Следующий шар 1: красный шар" for Image3(0) showing sprite 1; slot 0..2.
+std::string previewName(const Scene& scene, int slot);
+// "Текущие очки: 15" and "Максимально набранные очки: 300": the tooltip and the caption, trimmed.
+std::string currentScoreName(const Scene& scene);
+std::string bestScoreName(const Scene& scene);
+
+}  // namespace marble
