@@ -1,4 +1,5 @@
-// Timings of the rules' hot paths: a turn step, the path search, and the two match passes.
+// Timings of the rules' hot paths through the game's intents: a turn step, the path search, and
+// the two match passes; and the scene that follows a travel step.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -6,7 +7,7 @@
 #include "rules/game.h"
 #include "rules/random_source.h"
 #include "tests/support/board_text.h"
-#include "tests/support/fake_view.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 namespace {
@@ -14,17 +15,11 @@ namespace {
 struct BenchGame {
     SeededRandom random{2026};
     MemoryLeaderboardStore store;
-    FakeView view;
-    Game game{random, view, store};
-
-    BenchGame() {
-        view.text1 = "Bench";
-        game.createCells();
-    }
+    Game game{random, store};
 
     // The game's state with this board, for setPosition.
     GameState withBoard(std::initializer_list<const char*> rows) const {
-        GameState position = game.state();
+        GameState position = game.snapshot();
         position.board = boardFromRows(rows);
         return position;
     }
@@ -40,14 +35,20 @@ constexpr std::initializer_list<const char*> kSerpentine = {"21...1...", ".2.1.2
                                                             ".2.1.2.1.", ".1.2.1.2.", ".2.1.2.1.",
                                                             ".1.2.1.2.", ".2.1.2.1.", "...2...2."};
 
+// A move's last travel step: its match pass, then the turn step's pass, spawn, preview, board-full
+// check and last pass. The moved ball goes from (9,1) to its neighbour (9,2), a one-step travel.
 void BM_TurnStep(benchmark::State& state) {
     BenchGame b;
     GameState position = b.withBoard(kBusyBoard);
+    position.board(9, 1) = 112;
+    position.board(9, 2) = kEmpty;
     position.nextColours = {111, 112, 113};
     for (auto _ : state) {
         b.game.setPosition(position);
-        b.game.greate();
-        benchmark::DoNotOptimize(b.game.state().board(1, 1));
+        b.game.clickCell({9, 1});
+        b.game.clickCell({9, 2});
+        b.game.travelStep();
+        benchmark::DoNotOptimize(b.game.snapshot().board(1, 1));
     }
 }
 BENCHMARK(BM_TurnStep);
@@ -57,13 +58,11 @@ void searchBench(benchmark::State& state, std::initializer_list<const char*> boa
     GameState position = b.withBoard(board);
     position.board(1, 1) = 112;
     position.board[to] = kEmpty;
-    const int from = cellImageIndex(1, 1);
-    const int target = cellImageIndex(to.x, to.y);
     for (auto _ : state) {
         b.game.setPosition(position);
-        b.game.Image1_Click(from);
-        b.game.Image1_Click(target);  // the search, the trace and the commit
-        benchmark::DoNotOptimize(b.game.travel().path.length);
+        b.game.clickCell({1, 1});
+        b.game.clickCell(to);  // the search, the trace and the commit
+        benchmark::DoNotOptimize(b.game.snapshot().travel.path.length);
     }
 }
 
@@ -103,14 +102,17 @@ void BM_ShortestPathSerpentine(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortestPathSerpentine);
 
+// The first turn step of a game begun on `board`: its match pass, with a raised group flag so that
+// nothing is spawned whatever the pass finds. The table load before it reads a table in memory.
 void passBench(benchmark::State& state, Mode mode, std::initializer_list<const char*> board) {
     BenchGame b;
     GameState position = b.withBoard(board);
     position.mode = mode;
+    position.groupFound = true;
     for (auto _ : state) {
         b.game.setPosition(position);
-        b.game.matchPass();
-        benchmark::DoNotOptimize(b.game.state().score);
+        b.game.start();
+        benchmark::DoNotOptimize(b.game.snapshot().score);
     }
 }
 
@@ -137,6 +139,30 @@ void BM_BlockPassFullBoardOfOneColour(benchmark::State& state) {
                "111111111", "111111111", "111111111"});
 }
 BENCHMARK(BM_BlockPassFullBoardOfOneColour);
+
+// The scene derived after one step of a long travel, as the window does 50 times a second: two
+// snapshots of the travel, one step apart, in turn.
+void BM_SceneUpdateDuringTravel(benchmark::State& state) {
+    BenchGame b;
+    GameState position = b.withBoard(kSerpentine);
+    position.board(1, 1) = 112;
+    position.board(9, 9) = kEmpty;
+    b.game.setPosition(position);
+    b.game.clickCell({1, 1});
+    b.game.clickCell({9, 9});
+    SceneKeeper keeper;
+    keeper.update(b.game.snapshot());
+    b.game.travelStep();
+    const Snapshot first = b.game.snapshot();
+    b.game.travelStep();
+    const Snapshot second = b.game.snapshot();
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        benchmark::DoNotOptimize(keeper.update(odd ? first : second).cells[1].sprite);
+    }
+}
+BENCHMARK(BM_SceneUpdateDuringTravel);
 
 }  // namespace
 }  // namespace marble

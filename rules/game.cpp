@@ -1,8 +1,6 @@
 // The game's construction, start-up, the position seam and its random draws.
 #include "rules/game.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace marble {
@@ -23,13 +21,11 @@ void Game::setPosition(const GameState& position) {
 }
 
 std::int16_t Game::randomColour() {
-    const int whole = static_cast<int>(std::floor(random_.next() * kColourCount));
-    return static_cast<std::int16_t>(kFirstBall + std::clamp(whole, 0, kColourCount - 1));
+    return ballFromDraw(random_.next());
 }
 
 std::int16_t Game::randomCoordinate() {
-    const int whole = static_cast<int>(std::floor(random_.next() * kFieldSize));
-    return static_cast<std::int16_t>(1 + std::clamp(whole, 0, kFieldSize - 1));
+    return coordinateFromDraw(random_.next());
 }
 
 }  // namespace marble

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "rules/board.h"
+
 namespace marble {
 
 class RandomSource {
@@ -13,6 +15,10 @@ class RandomSource {
     // A value r with 0 <= r < 1.
     virtual double next() = 0;
 };
+
+// What one draw r, 0 <= r < 1, turns into: a ball code 111..117, or a column or a row 1..9.
+CellCode ballFromDraw(double r);
+std::int16_t coordinateFromDraw(double r);
 
 class SeededRandom final : public RandomSource {
   public:

@@ -9,15 +9,17 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "leaders/file_store.h"
 #include "leaders/leader_record.h"
 #include "leaders/record_file_name.h"
 #include "rules/game.h"
-#include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"
+#include "view/scene/scene.h"
 
 namespace marble {
 namespace {
@@ -28,16 +30,29 @@ struct GameOnFile {
     std::filesystem::path recordFile = folder.path() / kRecordFileName;
     ScriptedRandom random;
     FileLeaderboardStore store{recordFile};
-    FakeView view;
-    Game game{random, view, store};
+    std::vector<std::string> problems;
+    Game game{random, store, [this](std::string_view p) { problems.emplace_back(p); }};
+    SceneKeeper keeper;
+    int prompts = 0;
 
-    GameOnFile() { view.text1 = "Tester"; }
-    const GameState& s() const { return game.state(); }
+    const Snapshot& s() const { return game.snapshot(); }
+    const Scene& scene() const { return keeper.scene(); }
+
+    // Runs an intent; a game over that waits is given the name at once.
+    template <typename Intent>
+    void play(Intent intent) {
+        intent(game);
+        while (game.snapshot().namesWaiting > 0) {
+            ++prompts;
+            game.nameEntered("Tester");
+        }
+        keeper.update(game.snapshot());
+    }
 
     void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }
     void colours(std::initializer_list<int> ks) { queueColours(random, ks); }
     void setScore(std::int32_t score) {
-        GameState position = game.state();
+        GameState position = game.snapshot();
         position.score = score;
         game.setPosition(position);
     }
@@ -60,7 +75,7 @@ void endGameWithScore(GameOnFile& t, std::int32_t score) {
     t.colours({1, 2, 3});
     t.spawnAt({{1, 1}, {2, 2}, {3, 3}});
     t.colours({4, 5, 6});
-    t.game.Option2_Click();
+    t.play([](Game& g) { g.chooseMode(Mode::Block); });
 }
 
 TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
@@ -84,21 +99,21 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
         t.colours({1, 2, 3});
         t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
         t.colours({4, 5, 6});
-        t.game.startUp();
+        t.play([](Game& g) { g.start(); });
         const bool loads = c.loadProblem != nullptr;
-        EXPECT_EQ(t.view.problems, loads ? 1 : 0);
+        EXPECT_EQ(t.problems.size(), loads ? 1u : 0u);
         if (loads) {
-            EXPECT_EQ(t.view.lastProblem, t.recordFile.string() + ": " + c.loadProblem);
+            EXPECT_EQ(t.problems.back(), t.recordFile.string() + ": " + c.loadProblem);
             // Nothing was read into the table: every caption is that of a rank never written.
             for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-                EXPECT_EQ(t.game.pictures().label9[rank], std::to_string(rank) + ". ");
-                EXPECT_EQ(t.game.pictures().label10[rank], "");
+                EXPECT_EQ(t.scene().rankCaptions[rank], std::to_string(rank) + ". ");
+                EXPECT_EQ(t.scene().scoreCaptions[rank], "");
             }
         }
         EXPECT_EQ(t.s().bestScore, 0);
         endGameWithScore(t, 45);
-        EXPECT_EQ(t.view.problems, loads ? 2 : 1) << "one line for the failed recording";
-        EXPECT_EQ(t.view.prompts, 1);
+        EXPECT_EQ(t.problems.size(), loads ? 2u : 1u) << "one line for the failed recording";
+        EXPECT_EQ(t.prompts, 1);
         EXPECT_EQ(t.s().score, 0);
         EXPECT_EQ(t.s().board(3, 3), 113) << "the next game is on the board";
         if (loads) {
@@ -106,8 +121,8 @@ TEST(RecordFileFaults, GameGoesOnWhenTheFileCannotBeUsed) {
             t.colours({1, 2, 3});
             t.spawnAt({{1, 1}, {2, 2}, {3, 3}});
             t.colours({4, 5, 6});
-            t.game.restartAndReload();
-            EXPECT_EQ(t.game.pictures().label10[1], "45" + std::string(18, ' '));
+            t.play([](Game& g) { g.newGame(); });
+            EXPECT_EQ(t.scene().scoreCaptions[1], "45" + std::string(18, ' '));
         }
     }
 }
@@ -121,13 +136,13 @@ TEST(RecordFileFaults, RecordsPastTheNinthSurviveAGameOver) {
     t.colours({1, 2, 3});
     t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
     t.colours({4, 5, 6});
-    t.game.startUp();
+    t.play([](Game& g) { g.start(); });
     endGameWithScore(t, 30);
     const Bytes now = readAll(t.recordFile);
     ASSERT_EQ(now.size(), old.size());
     EXPECT_TRUE(std::equal(old.begin() + 360, old.end(), now.begin() + 360));
     EXPECT_EQ(std::string(now.begin(), now.begin() + 3), " 30");
-    EXPECT_EQ(t.view.problems, 0);
+    EXPECT_TRUE(t.problems.empty());
 }
 
 TEST(RecordFileFaults, WriteCutShortByASizeLimitLeavesTheOldFile) {
@@ -143,10 +158,10 @@ TEST(RecordFileFaults, WriteCutShortByASizeLimitLeavesTheOldFile) {
         t.colours({1, 2, 3});
         t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
         t.colours({4, 5, 6});
-        t.game.startUp();
+        t.play([](Game& g) { g.start(); });
         endGameWithScore(t, 60);
         // Still playing: the next game has its balls, and the one problem was reported.
-        ::_exit(t.view.problems == 1 && t.s().board(3, 3) == 113 ? 0 : 1);
+        ::_exit(t.problems.size() == 1 && t.s().board(3, 3) == 113 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "design/geometry.h"
 #include "tests/rules/test_game.h"
 
 namespace marble::testing {
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kEmptyRow = ".........";
 
 int spriteAt(const TestGame& t, int x, int y) {
-    return t.game.pictures().cells[cellImageIndex(x, y)].sprite;
+    return t.spriteAt(x, y);
 }
 
 // Lets the turn step after a travel spawn three balls in row 9 without touching the tested cells.
@@ -29,12 +30,12 @@ TEST(CellClicks, ImageIndexNamesItsCell) {
     for (const auto& c : cases) {
         TestGame t;
         t.set([&](GameState& s) { s.board[c.cell] = 115; });
-        t.game.Image1_Click(c.index);
-        EXPECT_EQ(t.s().srcX, c.cell.x) << c.index;
-        EXPECT_EQ(t.s().srcY, c.cell.y) << c.index;
+        t.click(cellAtIndex(c.index));
+        EXPECT_EQ(t.s().source, c.cell) << c.index;
         EXPECT_EQ(t.s().ballColour, 5);
-        EXPECT_EQ(t.s().selIndex, c.index);
-        EXPECT_EQ(cellImageIndex(c.cell.x, c.cell.y), c.index);
+        EXPECT_EQ(t.s().hopCell, c.cell);
+        EXPECT_EQ(t.scene().selectedImage, c.index);
+        EXPECT_EQ(cellIndex(c.cell.x, c.cell.y), c.index);
     }
 }
 
@@ -42,9 +43,9 @@ TEST(CellClicks, EmptyCellWithoutSelectionChangesNothing) {
     TestGame t;
     t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
-    t.game.Image1_Click(cellImageIndex(5, 5));
+    t.click({5, 5});
     EXPECT_FALSE(t.s().selected);
-    EXPECT_FALSE(t.game.travelling());
+    EXPECT_FALSE(t.s().travelRunning);
     EXPECT_EQ(t.s().board(1, 1), 111);
 }
 
@@ -60,12 +61,12 @@ TEST(Bounce, PhaseAtSelectionDecidesWhichWayTheBallHops) {
         TestGame t;
         t.set([&](GameState& s) { s.board(5, 5) = 112; });
         for (int i = 0; i < c.startPhase; ++i)
-            t.game.Timer2_Timer();  // moves only the template
-        t.game.Image1_Click(cellImageIndex(5, 5));
-        const CellImage& image = t.game.pictures().cells[cellImageIndex(5, 5)];
+            t.bounce();  // moves only the template
+        t.click({5, 5});
+        const CellPicture& image = t.scene().cells[cellIndex(5, 5)];
         std::vector<int> offsets;
         for (std::size_t i = 0; i < c.offsets.size(); ++i) {
-            t.game.Timer2_Timer();
+            t.bounce();
             offsets.push_back(image.top - cellTop(5));
         }
         EXPECT_EQ(offsets, c.offsets) << "from phase " << c.startPhase;
@@ -76,16 +77,14 @@ TEST(Bounce, PhaseAtSelectionDecidesWhichWayTheBallHops) {
 TEST(Bounce, SelectingTheSameBallAgainSavesItsRestPosition) {
     TestGame t;
     t.set([&](GameState& s) { s.board(2, 3) = 114; });
-    t.game.Image1_Click(cellImageIndex(2, 3));
-    EXPECT_EQ(t.game.pictures().cells[0].top, 0) << "the first selection puts back the template";
-    t.game.Timer2_Timer();
-    t.game.Timer2_Timer();
-    t.game.Image1_Click(cellImageIndex(2, 3));
-    EXPECT_EQ(t.s().selTop, cellTop(3));
-    EXPECT_EQ(t.s().selLeft, cellLeft(2));
-    EXPECT_EQ(t.game.pictures().cells[cellImageIndex(2, 3)].top, cellTop(3));
-    t.game.Timer2_Timer();
-    EXPECT_EQ(t.game.pictures().cells[cellImageIndex(2, 3)].top, cellTop(3) - 12)
+    t.click({2, 3});
+    EXPECT_EQ(t.scene().cells[0].top, 0) << "the first selection puts back the template";
+    t.bounce();
+    t.bounce();
+    t.click({2, 3});
+    EXPECT_EQ(t.scene().cells[cellIndex(2, 3)].top, cellTop(3));
+    t.bounce();
+    EXPECT_EQ(t.scene().cells[cellIndex(2, 3)].top, cellTop(3) - 12)
         << "the hop goes on from the current phase";
 }
 
@@ -104,14 +103,13 @@ TEST(Travel, DrawsTheBallCellByCell) {
     for (const Case& c : cases) {
         TestGame t;
         t.set([&](GameState& s) { s.board[c.from] = 116; });
-        t.game.redrawField();
         queueQuietSpawn(t);
-        t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
-        t.game.Image1_Click(cellImageIndex(c.to.x, c.to.y));
+        t.click({c.from.x, c.from.y});
+        t.click({c.to.x, c.to.y});
         EXPECT_EQ(spriteAt(t, c.from.x, c.from.y), 0) << "the source is emptied at the commit";
         for (std::size_t tick = 0; tick < c.shown.size(); ++tick) {
-            ASSERT_TRUE(t.game.travelling());
-            t.game.Timer1_Timer();
+            ASSERT_TRUE(t.s().travelRunning);
+            t.step();
             std::vector<Cell> shown;
             for (int y = 1; y <= 8; ++y)
                 for (int x = 1; x <= kFieldSize; ++x)
@@ -120,7 +118,7 @@ TEST(Travel, DrawsTheBallCellByCell) {
                             {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
             EXPECT_EQ(shown, c.shown[tick]) << "tick " << tick + 1;
         }
-        EXPECT_FALSE(t.game.travelling());
+        EXPECT_FALSE(t.s().travelRunning);
         EXPECT_EQ(t.random.left(), 0u) << "the end step ran the turn step once";
         EXPECT_TRUE(t.cellsShowBoard());
     }
@@ -131,15 +129,15 @@ TEST(Travel, ClickOnTheTargetDuringTheTravelSelectsTheTravellingBall) {
     t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 "5........", kEmptyRow});
     queueQuietSpawn(t);
-    t.game.Image1_Click(cellImageIndex(1, 1));
-    t.game.Image1_Click(cellImageIndex(5, 1));
-    t.game.Timer1_Timer();
-    t.game.Image1_Click(cellImageIndex(5, 1));
+    t.click({1, 1});
+    t.click({5, 1});
+    t.step();
+    t.click({5, 1});
     EXPECT_TRUE(t.s().selected);
     EXPECT_EQ(t.s().ballColour, 3);
-    EXPECT_TRUE(t.game.pictures().bounceTimer);
+    EXPECT_TRUE(t.s().bouncing);
     // Selecting a ball of another colour does not repaint the travel in that colour.
-    t.game.Image1_Click(cellImageIndex(1, 8));
+    t.click({1, 8});
     EXPECT_EQ(t.s().ballColour, 5);
     t.finish();
     EXPECT_EQ(spriteAt(t, 5, 1), 3);
@@ -150,13 +148,13 @@ TEST(Travel, ANewMoveStopsTheRunningTravelAndOnlyTheLastEndStepRuns) {
     TestGame t;
     t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
-    t.game.Image1_Click(cellImageIndex(1, 1));
-    t.game.Image1_Click(cellImageIndex(1, 7));
-    t.game.Timer1_Timer();
-    t.game.Timer1_Timer();
+    t.click({1, 1});
+    t.click({1, 7});
+    t.step();
+    t.step();
     // The ball already stands at (1,7) on the board: select it there and send it on.
-    t.game.Image1_Click(cellImageIndex(1, 7));
-    t.game.Image1_Click(cellImageIndex(4, 7));
+    t.click({1, 7});
+    t.click({4, 7});
     EXPECT_EQ(t.s().score, 10);
     for (int y = 1; y <= 6; ++y)
         EXPECT_EQ(spriteAt(t, 1, y), 0) << "old path cell (1," << y << ")";
@@ -171,18 +169,18 @@ TEST(Travel, GameOverStopsARunningTravel) {
     TestGame t;
     t.setBoard({"3........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
-    t.game.Image1_Click(cellImageIndex(1, 1));
-    t.game.Image1_Click(cellImageIndex(9, 9));
-    t.game.Timer1_Timer();
+    t.click({1, 1});
+    t.click({9, 9});
+    t.step();
     t.colours({1, 2, 3});
     t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
     t.colours({4, 5, 6});
-    t.game.Option2_Click();
-    EXPECT_EQ(t.view.prompts, 1);
-    EXPECT_FALSE(t.game.travelling());
-    EXPECT_FALSE(t.game.pictures().travelTimer);
+    t.chooseMode(Mode::Block);
+    EXPECT_EQ(t.prompts, 1);
+    EXPECT_FALSE(t.s().travelRunning);
+    EXPECT_FALSE(t.s().travelRunning);
     const std::string board = t.boardText();
-    t.game.Timer1_Timer();  // a tick already queued does nothing
+    t.step();  // a tick already queued does nothing
     EXPECT_EQ(t.boardText(), board);
     EXPECT_TRUE(t.cellsShowBoard());
 }
@@ -199,20 +197,20 @@ TEST(Selection, EndsWhenAMatchPassTakesItsBall) {
                         kEmptyRow, kEmptyRow, "....1...."});
         }
         const Cell target = mode == 0 ? Cell{5, 1} : Cell{2, 2};
-        t.game.Image1_Click(cellImageIndex(5, 9));
-        t.game.Image1_Click(cellImageIndex(target.x, target.y));
-        t.game.Image1_Click(cellImageIndex(1, 1));  // select a ball of the group-to-be
+        t.click({5, 9});
+        t.click({target.x, target.y});
+        t.click({1, 1});  // select a ball of the group-to-be
         for (int i = 0; i < 3; ++i)
-            t.game.Timer2_Timer();
+            t.bounce();
         ASSERT_TRUE(t.s().selected);
         t.finish();
         EXPECT_EQ(t.s().board(1, 1), kEmpty);
         EXPECT_FALSE(t.s().selected) << "mode " << mode;
-        EXPECT_FALSE(t.game.pictures().bounceTimer);
-        EXPECT_EQ(t.game.pictures().cells[1].top, cellTop(1)) << "the image is put back";
+        EXPECT_FALSE(t.s().bouncing);
+        EXPECT_EQ(t.scene().cells[1].top, cellTop(1)) << "the image is put back";
         // A click on an empty cell is no move request now.
-        t.game.Image1_Click(cellImageIndex(5, 5));
-        EXPECT_FALSE(t.game.travelling());
+        t.click({5, 5});
+        EXPECT_FALSE(t.s().travelRunning);
     }
 }
 

@@ -30,13 +30,13 @@ TEST(Leaderboard, TableLoadShowsTheStoresTableAndItsBestScore) {
     TestGame t;
     t.store = MemoryLeaderboardStore(tableOf({{"ann", 300}, {"bob", 70}}));
     queueNewGame(t);
-    t.game.startUp();
+    t.start();
     EXPECT_EQ(t.s().bestScore, 300);
-    EXPECT_EQ(t.game.pictures().label2, "300");
-    EXPECT_EQ(t.game.pictures().label9[1], "1. ann" + std::string(17, ' '));
-    EXPECT_EQ(t.game.pictures().label10[2], "70" + std::string(18, ' '));
-    EXPECT_EQ(t.game.pictures().label9[3], "3. ") << "a rank never written";
-    EXPECT_EQ(t.view.problems, 0);
+    EXPECT_EQ(t.scene().label2, "300");
+    EXPECT_EQ(t.scene().rankCaptions[1], "1. ann" + std::string(17, ' '));
+    EXPECT_EQ(t.scene().scoreCaptions[2], "70" + std::string(18, ' '));
+    EXPECT_EQ(t.scene().rankCaptions[3], "3. ") << "a rank never written";
+    EXPECT_TRUE(t.problems.empty());
 }
 
 TEST(Leaderboard, StoreProblemsAreReportedAndPlayGoesOn) {
@@ -44,16 +44,14 @@ TEST(Leaderboard, StoreProblemsAreReportedAndPlayGoesOn) {
     t.store.loadProblem = "FILE: cannot open: Is a directory";
     t.store.recordProblem = "FILE: cannot write: No space left on device";
     queueNewGame(t);
-    t.game.startUp();
-    EXPECT_EQ(t.view.problems, 1);
-    EXPECT_EQ(t.view.lastProblem, t.store.loadProblem);
+    t.start();
+    EXPECT_EQ(t.problems, (std::vector<std::string>{t.store.loadProblem}));
 
     t.set([](GameState& s) { s.score = 45; });
     queueNewGame(t);
-    t.game.Option2_Click();
-    EXPECT_EQ(t.view.prompts, 1);
-    EXPECT_EQ(t.view.problems, 2);
-    EXPECT_EQ(t.view.lastProblem, t.store.recordProblem);
+    t.chooseMode(Mode::Block);
+    EXPECT_EQ(t.prompts, 1);
+    EXPECT_EQ(t.problems, (std::vector<std::string>{t.store.loadProblem, t.store.recordProblem}));
     EXPECT_EQ(t.store.records, 1) << "asked once, with the score and the name";
     EXPECT_EQ(captionText(t.store.table()[0].nameText), "Tester" + std::string(14, ' '));
     EXPECT_EQ(t.s().score, 0);
@@ -63,10 +61,10 @@ TEST(Leaderboard, StoreProblemsAreReportedAndPlayGoesOn) {
 TEST(Leaderboard, ZeroScoreAsksTheStoreNothing) {
     TestGame t;
     queueNewGame(t);
-    t.game.startUp();
+    t.start();
     queueNewGame(t);
-    t.game.restartAndReload();
-    EXPECT_EQ(t.view.prompts, 0);
+    t.newGame();
+    EXPECT_EQ(t.prompts, 0);
     EXPECT_EQ(t.store.records, 0);
     EXPECT_EQ(t.store.loads, 2) << "the start-up and the start button";
 }

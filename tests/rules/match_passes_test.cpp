@@ -26,17 +26,29 @@ std::string grid(std::initializer_list<const char*> rows) {
     return gridText(rows);
 }
 
+// The first turn step of a game begun on the case's board runs the pass. A pass that finds a
+// group raises the flag, and the turn step then spawns nothing; otherwise three balls of colour 7
+// come down in the bottom row's last three cells, which every such case leaves empty.
 void checkPass(const MatchCase& c, int mode) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    t.set([&](GameState& s) { s.mode = static_cast<Mode>(mode); });
+    t.set([&](GameState& s) {
+        s.mode = static_cast<Mode>(mode);
+        s.score = 7;
+    });
     t.setBoard(c.board);
-    t.set([&](GameState& s) { s.score = 7; });
-    t.game.matchPass();
+    t.colours({7, 7, 7});
+    std::string after = grid(c.after);
+    if (c.points == 0) {
+        t.spawnAt({{7, 9}, {8, 9}, {9, 9}});
+        t.colours({1, 2, 3});
+        after.replace(after.size() - 4, 3, "777");
+    }
+    t.start();
     EXPECT_EQ(t.s().score, 7 + c.points);
-    EXPECT_EQ(t.boardText(), grid(c.after));
-    EXPECT_EQ(t.s().groupFound, c.points > 0);
-    EXPECT_EQ(t.game.pictures().label1, std::to_string(7 + c.points));
+    EXPECT_EQ(t.boardText(), after);
+    EXPECT_EQ(t.random.left(), 0u) << "a spawn exactly when the pass found nothing";
+    EXPECT_EQ(t.scene().label1, std::to_string(7 + c.points));
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
@@ -149,38 +161,26 @@ TEST(BlockPass, ScoresAndClearsEverySquare) {
 }
 
 // Each Block pass lists only its own squares: a smaller pass after a larger one, with no spawn
-// between them, clears exactly its four cells and paints nothing else, no cell off the field.
+// between them, clears exactly its four cells.
 TEST(BlockPass, ALaterPassClearsOnlyItsOwnSquares) {
     TestGame t;
     t.set([](GameState& s) { s.mode = Mode::Block; });
     t.setBoard({"33331....", "33332....", ".........", ".........", ".........", ".........",
-                ".........", ".........", "........."});
-    t.view.paints.clear();
-    t.game.matchPass();
+                ".....55..", ".....5..5", "........."});
+    t.colours({1, 2, 3});
+    t.start();
     EXPECT_EQ(t.s().score, 120) << "three overlapping squares";
-    EXPECT_EQ(t.view.paints.size(), 12u) << "two corners of each square shared";
 
-    t.set(
-        [](GameState& s) { s.board(6, 7) = s.board(7, 7) = s.board(6, 8) = s.board(7, 8) = 115; });
-    t.game.redrawField();
-    t.view.paints.clear();
-    t.game.matchPass();
-
-    EXPECT_EQ(t.s().score, 160);
-    std::vector<int> painted;
-    for (const FakeView::Paint& p : t.view.paints) {
-        EXPECT_EQ(p.sprite, 0);
-        painted.push_back(p.index);
-    }
-    std::sort(painted.begin(), painted.end());
-    EXPECT_EQ(painted, (std::vector<int>{cellImageIndex(6, 7), cellImageIndex(7, 7),
-                                         cellImageIndex(6, 8), cellImageIndex(7, 8)}));
+    // The ball from (9,8) completes the square at (6,7); the move's own pass clears it alone.
+    t.move({9, 8}, {7, 8});
+    EXPECT_EQ(t.s().score, 165);
     EXPECT_EQ(t.boardText(), grid({"....1....", "....2....", ".........", ".........", ".........",
                                    ".........", ".........", ".........", "........."}));
+    EXPECT_EQ(t.random.left(), 0u) << "neither turn step spawned";
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
-TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
+TEST(MatchPasses, APassThatFindsNothingLeavesARaisedFlag) {
     for (const Mode mode : {Mode::Lines, Mode::Block}) {
         SCOPED_TRACE(modeName(mode));
         TestGame t;
@@ -191,12 +191,16 @@ TEST(MatchPasses, FindingNothingKeepsARaisedFlagAndRewritesTheScore) {
             s.groupFound = true;
             s.score = 42;
         });
-        t.view.label1.clear();
-        t.game.matchPass();
-        EXPECT_TRUE(t.s().groupFound);
+        t.colours({1, 2, 3});
+        t.start();
+        // The turn step's pass found nothing, the flag was still up: no spawn.
+        EXPECT_FALSE(t.s().groupFound) << "consumed";
+        EXPECT_EQ(t.random.left(), 0u);
         EXPECT_EQ(t.s().score, 42);
-        ASSERT_EQ(t.view.label1.size(), 1u);
-        EXPECT_EQ(t.view.label1.back(), "42");
+        EXPECT_EQ(t.scene().label1, "42");
+        EXPECT_EQ(t.boardText(),
+                  grid({"12.......", "21.......", ".........", ".........", ".........",
+                        ".........", ".........", ".........", "........."}));
     }
 }
 
@@ -214,8 +218,12 @@ TEST(MatchPasses, BorderWaveMarksNeverReadAsBalls) {
         });
         t.setBoard({"1111.....", "1........", "1........", "1........", ".........", ".........",
                     ".........", "........1", "........1"});
-        t.game.matchPass();
-        EXPECT_FALSE(t.s().groupFound);
+        t.colours({2, 3, 4});
+        t.spawnAt({{5, 5}, {6, 6}, {7, 7}});
+        t.colours({1, 2, 3});
+        t.start();
+        EXPECT_EQ(t.random.left(), 0u) << "the pass found nothing, so the turn step spawned";
+        EXPECT_EQ(t.s().score, 0);
     }
 }
 

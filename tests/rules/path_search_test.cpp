@@ -107,18 +107,16 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
     for (const Case& c : cases) {
         TestGame t;
         t.set([&](GameState& s) { s.board(c.from.x, c.from.y) = 113; });
-        t.game.redrawField();
-        t.game.Image1_Click(cellImageIndex(c.from.x, c.from.y));
-        t.game.Image1_Click(cellImageIndex(c.to.x, c.to.y));
-        EXPECT_EQ(stepsOf(t.game.travel().path), c.path);
+        t.click({c.from.x, c.from.y});
+        t.click({c.to.x, c.to.y});
+        EXPECT_EQ(stepsOf(t.s().travel.path), c.path);
         EXPECT_EQ(t.s().score, 5);
-        EXPECT_EQ(t.game.pictures().label1, "5");
+        EXPECT_EQ(t.scene().label1, "5");
         EXPECT_EQ(t.s().board(c.to.x, c.to.y), 113);
         EXPECT_EQ(t.s().board(c.from.x, c.from.y), kEmpty);
         EXPECT_FALSE(t.s().selected);
-        EXPECT_TRUE(t.game.travelling());
-        EXPECT_EQ(t.game.pictures().travelInterval, 20);
-        EXPECT_FALSE(t.game.pictures().bounceTimer);
+        EXPECT_TRUE(t.s().travelRunning);
+        EXPECT_FALSE(t.s().bouncing);
     }
 }
 
@@ -126,19 +124,21 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
 // before the turn step; returns the cells it was shown on, in order. The first step from the
 // source is never shown, so a path of n steps shows n - 1 cells, the target last.
 std::vector<Cell> shownPath(TestGame& t, Cell from, Cell to) {
-    t.game.Image1_Click(cellImageIndex(from.x, from.y));
-    t.view.paints.clear();
-    t.game.Image1_Click(cellImageIndex(to.x, to.y));
+    t.click(from);
+    t.click(to);
     std::vector<Cell> shown;
-    for (int tick = 0; tick < 100 && t.game.travelling(); ++tick) {
+    for (int tick = 0; tick < 100 && t.s().travelRunning; ++tick) {
         if (!shown.empty() && shown.back() == to)
             break;
-        const std::size_t before = t.view.paints.size();
-        t.game.Timer1_Timer();
-        for (std::size_t i = before; i < t.view.paints.size(); ++i) {
-            if (t.view.paints[i].sprite == 3)
-                shown.push_back(cellOfImage(t.view.paints[i].index));
+        t.step();
+        // One cell at a time shows the ball: the target's own ball is hidden until it arrives.
+        std::vector<Cell> now;
+        for (int index = 1; index <= kCellCount; ++index) {
+            if (t.scene().cells[index].sprite == 3)
+                now.push_back(cellAtIndex(index));
         }
+        EXPECT_LE(now.size(), 1u) << "tick " << tick + 1;
+        shown.insert(shown.end(), now.begin(), now.end());
     }
     return shown;
 }
@@ -242,11 +242,11 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     // no wall is a line of five.
     t.setBoard({"21...1...", ".2.1.2.1.", ".1.2.1.2.", ".2.1.2.1.", ".1.2.1.2.", ".2.1.2.1.",
                 ".1.2.1.2.", ".2.1.2.1.", "...2...2."});
-    t.game.Image1_Click(cellImageIndex(1, 1));
-    t.game.Image1_Click(cellImageIndex(9, 9));
-    ASSERT_TRUE(t.game.travelling());
-    EXPECT_EQ(t.game.travel().path.length, 48);
-    const std::vector<Cell> path = stepsOf(t.game.travel().path);
+    t.click({1, 1});
+    t.click({9, 9});
+    ASSERT_TRUE(t.s().travelRunning);
+    EXPECT_EQ(t.s().travel.path.length, 48);
+    const std::vector<Cell> path = stepsOf(t.s().travel.path);
     EXPECT_EQ(path.front(), (Cell{9, 9}));
     EXPECT_EQ(path.back(), (Cell{1, 2}));
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -259,7 +259,7 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     t.spawnAt({{1, 1}, {3, 1}, {5, 1}});
     t.colours({4, 5, 6});
     t.finish();
-    EXPECT_FALSE(t.game.travelling());
+    EXPECT_FALSE(t.s().travelRunning);
     EXPECT_EQ(t.s().board(9, 9), 112);
     EXPECT_TRUE(t.cellsShowBoard());
 }
@@ -273,23 +273,23 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
         Cell from, to;
     } failures[] = {{{1, 1}, {5, 5}}, {{2, 1}, {9, 9}}};  // a walled-in source, an enclosed target
     for (const auto& f : failures) {
-        t.game.Image1_Click(cellImageIndex(f.from.x, f.from.y));
-        t.game.Image1_Click(cellImageIndex(f.to.x, f.to.y));
+        t.click({f.from.x, f.from.y});
+        t.click({f.to.x, f.to.y});
         EXPECT_EQ(t.boardText(), before);
         EXPECT_TRUE(t.s().selected);
-        EXPECT_EQ(t.s().srcX, f.from.x);
+        EXPECT_EQ(t.s().source, f.from);
         EXPECT_EQ(t.s().score, 0);
-        EXPECT_FALSE(t.game.travelling());
-        EXPECT_TRUE(t.game.pictures().bounceTimer);
+        EXPECT_FALSE(t.s().travelRunning);
+        EXPECT_TRUE(t.s().bouncing);
     }
     // The same ball goes on to a cell it can reach; of the whole board, the border ring
     // included, only its two cells change.
     Board expected = t.s().board;
     expected(2, 1) = kEmpty;
     expected(5, 5) = 113;
-    t.game.Image1_Click(cellImageIndex(5, 5));
+    t.click({5, 5});
     EXPECT_FALSE(t.s().selected);
-    EXPECT_TRUE(t.game.travelling());
+    EXPECT_TRUE(t.s().travelRunning);
     for (int x = 0; x <= kFieldSize + 1; ++x) {
         for (int y = 0; y <= kFieldSize + 1; ++y) {
             EXPECT_EQ(t.s().board(x, y), expected(x, y)) << x << "," << y;

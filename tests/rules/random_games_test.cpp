@@ -15,27 +15,24 @@ namespace {
 TEST(RandomGames, InvariantsHoldAfterEveryEvent) {
     for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
         WatchedGame g(seed, "Soak");
-        Game& game = g.game;
         PlayWatch& watch = g.watch;
         RandomPlayer player(seed * 7919);
-        watch.watch(g.view, game, player.commanding());
         g.startIn(seed % 2 == 0 ? Mode::Lines : Mode::Block);
         int moves = 0;
         std::int32_t lastScore = 0;
         for (int event = 0; event < 100000; ++event) {
-            watch.beforeEvent(game);
-            player.act(game);
-            if (game.state().score > lastScore)
+            player.act(g);
+            if (g.snapshot().score > lastScore)
                 ++moves;
-            lastScore = game.state().score;
-            const std::string fault = checkInvariants(game);
+            lastScore = g.snapshot().score;
+            const std::string fault = checkInvariants(g.snapshot(), g.scene());
             ASSERT_EQ(fault, "") << "seed " << seed << ", event " << event;
             ASSERT_EQ(watch.fault(), "") << "seed " << seed << ", event " << event;
         }
         EXPECT_GT(watch.movesChecked(), 5000) << "seed " << seed;
         EXPECT_GT(watch.gameOversChecked(), 0) << "seed " << seed;
         EXPECT_GT(moves, 5000) << "seed " << seed;
-        EXPECT_GT(g.view.prompts, 10) << "seed " << seed;
+        EXPECT_GT(g.prompts(), 10) << "seed " << seed;
     }
 }
 
@@ -47,17 +44,14 @@ TEST(RandomGames, GamesPlayedToTheEndStopOnlyOnAFullBoardOrAFailedSpawn) {
     int gameOvers = 0;
     for (std::uint64_t g = 0; g < 300; ++g) {
         WatchedGame w(kSeed * 1000 + g, "Full");
-        Game& game = w.game;
         PlayWatch& watch = w.watch;
         RandomPlayer player(kSeed ^ (g * 7919), false);
-        watch.watch(w.view, game, player.commanding());
         w.startIn(g % 2 == 0 ? Mode::Lines : Mode::Block);
-        for (int event = 0; game.gamesBegun() == 1 && event < 1'000'000; ++event) {
-            watch.beforeEvent(game);
-            player.act(game);
+        for (int event = 0; w.snapshot().gamesBegun == 1 && event < 1'000'000; ++event) {
+            player.act(w);
             ASSERT_EQ(watch.fault(), "") << "game " << g << ", event " << event;
         }
-        ASSERT_EQ(game.gamesBegun(), 2) << "game " << g << " never ended";
+        ASSERT_EQ(w.snapshot().gamesBegun, 2) << "game " << g << " never ended";
         gameOvers += watch.gameOversChecked();
     }
     EXPECT_EQ(gameOvers, 300);

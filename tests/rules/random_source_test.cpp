@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "tests/rules/test_game.h"
+#include "rules/random_source.h"
 
 namespace marble::testing {
 namespace {
@@ -14,14 +14,7 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
     constexpr std::uint64_t kSeed = 20261218;
     constexpr int kDraws = 10000;
     std::cout << "seed " << kSeed << '\n';
-    struct SeededGame {
-        SeededRandom random{kSeed};
-        MemoryLeaderboardStore store;
-        FakeView view;
-        Game game{random, view, store};
-    } g;
-    SeededRandom& random = g.random;
-    Game& game = g.game;
+    SeededRandom random{kSeed};
     double sum = 0;
     int upperHalf = 0;
     std::array<int, kColourCount + 1> colours{};
@@ -33,10 +26,10 @@ TEST(SeededRandom, DrawsSpreadOverTheWholeRangeAndReachEveryColourAndCell) {
         const double own = random.next();
         sum += own;
         upperHalf += own >= 0.5 ? 1 : 0;
-        const int colour = game.randomColour() - kBallBase;
+        const int colour = ballFromDraw(random.next()) - kBallBase;
         ASSERT_TRUE(colour >= 1 && colour <= kColourCount) << colour;
         ++colours[colour];
-        const int c = game.randomCoordinate();
+        const int c = coordinateFromDraw(random.next());
         ASSERT_TRUE(c >= 1 && c <= kFieldSize) << c;
         ++coordinates[c];
     }

@@ -1,37 +1,43 @@
-// A game on a scripted random source, the fake view and a table in memory, with ASCII boards.
+// A game on a scripted random source and a table in memory, played through its intents as the
+// window plays it, with its scene and ASCII boards.
 #pragma once
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
 #include "tests/support/board_text.h"
-#include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
+#include "view/scene/scene.h"
 
 namespace marble::testing {
 
 struct TestGame {
     ScriptedRandom random;
     MemoryLeaderboardStore store;
-    FakeView view;
-    Game game{random, view, store};
+    std::vector<std::string> problems;
+    Game game{random, store, [this](std::string_view p) { problems.emplace_back(p); }};
+    SceneKeeper keeper;
+    // The prompt's answer. Every game over that waits gets it at once, as often as one waits,
+    // unless the test holds the names and enters them itself.
+    std::string name = "Tester";
+    bool holdNames = false;
+    int prompts = 0;
 
-    TestGame() {
-        view.text1 = "Tester";
-        view.keepLog = true;
-        game.createCells();
-    }
-
-    const GameState& s() const { return game.state(); }
+    const Snapshot& s() const { return game.snapshot(); }
+    const Scene& scene() const { return keeper.scene(); }
+    int spriteAt(int x, int y) const { return scene().cells[cellIndex(x, y)].sprite; }
 
     // Changes the position the way a fixture needs it: `change` edits a copy of the state.
     template <typename Change>
     void set(Change change) {
-        GameState position = game.state();
+        GameState position = game.snapshot();
         change(position);
         game.setPosition(position);
+        keeper.update(game.snapshot());
     }
 
     // Rows top to bottom, nine characters each: '.' empty, '1'..'7' a ball of that colour. The
@@ -44,36 +50,74 @@ struct TestGame {
                     s.board(x, y) = field(x, y);
             }
         });
-        game.redrawField();
     }
 
-    std::string boardText() const { return marble::boardText(game.state().board); }
+    std::string boardText() const { return marble::boardText(game.snapshot().board); }
 
     // Queues a spawn: for each ball its column and row.
     void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }
     void colours(std::initializer_list<int> ks) { queueColours(random, ks); }
 
+    // The intents, each followed by the names and the scene.
+    void start() {
+        game.start();
+        settle();
+    }
+    void click(Cell c) {
+        game.clickCell(c);
+        settle();
+    }
+    void step() {
+        game.travelStep();
+        settle();
+    }
+    void bounce() {
+        game.bounceStep();
+        settle();
+    }
+    void chooseMode(Mode mode) {
+        game.chooseMode(mode);
+        settle();
+    }
+    void newGame() {
+        game.newGame();
+        settle();
+    }
+    void enterName(const std::string& entered) {
+        game.nameEntered(entered);
+        settle();
+    }
+
     // Selects the ball at `from` and clicks `to`; the travel is played to its end.
     void move(Cell from, Cell to) {
-        game.Image1_Click(cellImageIndex(from.x, from.y));
-        game.Image1_Click(cellImageIndex(to.x, to.y));
+        click(from);
+        click(to);
         finish();
     }
     void finish() {
-        for (int i = 0; game.travelling() && i < 200; ++i)
-            game.Timer1_Timer();
+        for (int i = 0; s().travelRunning && i < 200; ++i)
+            step();
     }
 
     bool cellsShowBoard() const {
         for (int y = 1; y <= kFieldSize; ++y) {
             for (int x = 1; x <= kFieldSize; ++x) {
-                const CellCode code = game.state().board(x, y);
-                const int want = isBall(code) ? code - kBallBase : 0;
-                if (game.pictures().cells[cellImageIndex(x, y)].sprite != want)
+                const CellCode code = s().board(x, y);
+                if (spriteAt(x, y) != (isBall(code) ? code - kBallBase : 0))
                     return false;
             }
         }
         return true;
+    }
+
+  private:
+    void settle() {
+        keeper.update(game.snapshot());
+        while (!holdNames && game.snapshot().namesWaiting > 0) {
+            ++prompts;
+            game.nameEntered(name);
+            keeper.update(game.snapshot());
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "design/geometry.h"
 #include "leaders/leader_record.h"
 #include "tests/rules/test_game.h"
 
@@ -40,15 +41,16 @@ TEST(TurnCycle, FirstTurnSpawnsTheColoursBeginDrewAndPreviewsTheNext) {
     t.colours({7, 1, 2});
     t.spawnAt({{5, 5}, {5, 5}, {6, 5}, {1, 1}});  // the second ball's first candidate is taken
     t.colours({3, 4, 5});
-    t.game.startUp();
+    EXPECT_EQ(t.scene().preview, (std::array{kNoPicture, kNoPicture, kNoPicture}));
+    t.start();
     EXPECT_EQ(t.random.left(), 0u);
     EXPECT_EQ(t.s().board(5, 5), 117);
     EXPECT_EQ(t.s().board(6, 5), 111);
     EXPECT_EQ(t.s().board(1, 1), 112);
     EXPECT_EQ(t.s().nextColours, (std::array<CellCode, 3>{113, 114, 115}));
-    EXPECT_EQ(t.game.pictures().preview, (std::array{3, 4, 5}));
-    EXPECT_EQ(t.game.pictures().label1, "0");
-    EXPECT_EQ(t.game.pictures().label2, "0");
+    EXPECT_EQ(t.scene().preview, (std::array{3, 4, 5}));
+    EXPECT_EQ(t.scene().label1, "0");
+    EXPECT_EQ(t.scene().label2, "0");
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
@@ -93,6 +95,7 @@ TEST(TurnCycle, GroupFlagDecidesWhetherTheTurnSpawns) {
     EXPECT_EQ(t.random.left(), 0u);
 }
 
+// A game begun on a board with one or two free cells: its first spawn runs out of tries.
 TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
     for (const int freeCells : {1, 2}) {
         SCOPED_TRACE(freeCells);
@@ -102,28 +105,80 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
         t.set([&](GameState& s) { s.board(9, 9) = kEmpty; });
         if (freeCells == 2)
             t.set([&](GameState& s) { s.board(8, 9) = kEmpty; });
-        t.game.redrawField();
-        t.set([](GameState& s) { s.nextColours = {111, 111, 111}; });
+        t.colours({1, 1, 1});
         if (freeCells == 2)
             t.spawnAt({{9, 9}, {8, 9}});
         for (int i = 0; i < kTriesPerBall + 1; ++i)
             t.spawnAt({{1, 1}});
         queueNewGame(t);
-        t.view.paints.clear();
 
-        t.game.greate();
+        t.start();
 
         EXPECT_EQ(t.random.left(), 0u) << "151 candidates for the failing ball, then a new game";
-        EXPECT_EQ(t.view.prompts, 0) << "a score of 0 records nothing";
+        EXPECT_EQ(t.prompts, 0) << "a score of 0 records nothing";
+        EXPECT_EQ(t.s().gamesBegun, 2);
         EXPECT_EQ(ballCount(t.s()), 3);
         EXPECT_EQ(t.s().board(1, 9), 111);
-        for (const auto& paint : t.view.paints) {
-            if (paint.index >= cellImageIndex(8, 9)) {
-                EXPECT_EQ(paint.sprite, 0) << "a ball placed before the failure is never painted";
-            }
-        }
         EXPECT_TRUE(t.cellsShowBoard());
     }
+}
+
+// A spawn that runs out of tries after a move ends a game with a score: until the name comes,
+// the balls it had put down stand on the board unshown, and they can be played.
+TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
+    TestGame t;
+    t.holdNames = true;
+    fillWithoutGroups(t);
+    // Free: (7,9), (8,9) and (9,9). The ball at (6,9) moves to (7,9); the spawn puts its first
+    // ball on (9,9) and runs out of tries for the second.
+    t.set([](GameState& s) {
+        s.board(7, 9) = s.board(8, 9) = s.board(9, 9) = kEmpty;
+        s.nextColours = {111, 111, 111};
+    });
+    const CellCode moved = t.s().board(6, 9);
+    t.click({6, 9});
+    t.click({7, 9});
+    t.spawnAt({{9, 9}});
+    for (int i = 0; i < kTriesPerBall + 1; ++i)
+        t.spawnAt({{1, 1}});
+    t.finish();
+    ASSERT_EQ(t.s().namesWaiting, 1);
+    EXPECT_EQ(t.s().board(7, 9), moved);
+    EXPECT_EQ(t.spriteAt(7, 9), moved - kBallBase) << "the moved ball arrived";
+    EXPECT_EQ(t.s().board(9, 9), 111);
+    EXPECT_EQ(t.spriteAt(9, 9), 0) << "the spawn's ball is never shown";
+    EXPECT_EQ(t.scene().preview, (std::array{kNoPicture, kNoPicture, kNoPicture}));
+
+    // Selected, it is no ball to a screen reader; moved, it shows up at its target.
+    t.click({9, 9});
+    EXPECT_TRUE(t.s().selected);
+    EXPECT_EQ(t.scene().selectedImage, 0);
+    t.click({8, 9});
+    t.spawnAt({{9, 9}, {6, 9}});
+    for (int i = 0; i < kTriesPerBall + 1; ++i)
+        t.spawnAt({{1, 1}});
+    t.finish();
+    EXPECT_EQ(t.spriteAt(8, 9), 1);
+    EXPECT_EQ(t.spriteAt(9, 9), 0) << "a second failed spawn, waiting inside the first";
+    EXPECT_EQ(t.spriteAt(6, 9), 0);
+    ASSERT_EQ(t.s().namesWaiting, 2);
+
+    queueNewGame(t);
+    t.enterName("inner");
+    EXPECT_EQ(t.s().namesWaiting, 1);
+    EXPECT_EQ(ballCount(t.s()), 3);
+    EXPECT_TRUE(t.cellsShowBoard()) << "the reset cleared every stranded ball";
+    queueNewGame(t);
+    t.enterName("outer");
+    EXPECT_EQ(t.s().namesWaiting, 0);
+    // Each recording takes the score as it stands when its name comes: the inner one the 10 of
+    // both moves, the outer one the 0 that the inner reset left, which ranks nowhere.
+    EXPECT_EQ(t.store.records, 2);
+    EXPECT_EQ(captionText(t.store.table()[0].nameText), "inner" + std::string(15, ' '));
+    EXPECT_EQ(captionText(t.store.table()[0].scoreText), "10" + std::string(18, ' '));
+    EXPECT_EQ(captionText(t.store.table()[1].nameText), "");
+    EXPECT_EQ(t.random.left(), 0u);
+    EXPECT_TRUE(t.cellsShowBoard());
 }
 
 TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
@@ -134,16 +189,15 @@ TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {
         s.board(1, 1) = s.board(2, 1) = 111;
         s.board(3, 1) = s.board(4, 1) = s.board(5, 1) = kEmpty;
     });
-    t.game.redrawField();
-    t.set([](GameState& s) { s.nextColours = {111, 111, 111}; });
     t.set([&](GameState& s) { s.score = 10; });
+    t.colours({1, 1, 1});
     t.spawnAt({{3, 1}, {4, 1}, {5, 1}});
     t.colours({2, 2, 2});
     queueNewGame(t);
 
-    t.game.greate();
+    t.start();
 
-    EXPECT_EQ(t.view.prompts, 1);
+    EXPECT_EQ(t.prompts, 1);
     EXPECT_EQ(captionText(t.store.table()[0].scoreText), "10" + std::string(18, ' '))
         << "the line the spawn made was never scored";
     EXPECT_EQ(t.s().score, 0);
@@ -174,24 +228,23 @@ TEST(TurnCycle, OneFreeCellAnywhereKeepsTheGameGoing) {
         fillWithoutGroups(t);
         // The spawn refills three cells of row 5 with the colours they had, so no group forms.
         const Cell spawned[3] = {{3, 5}, {4, 5}, {5, 5}};
+        for (int i = 0; i < 3; ++i)
+            t.colours({t.s().board[spawned[i]] - kBallBase});
         t.set([&](GameState& s) {
-            for (int i = 0; i < 3; ++i) {
-                s.nextColours[i] = s.board[spawned[i]];
+            for (int i = 0; i < 3; ++i)
                 s.board[spawned[i]] = kEmpty;
-            }
             if (c.free.x != 0)
                 s.board[c.free] = kEmpty;
         });
-        t.game.redrawField();
         t.spawnAt({spawned[0], spawned[1], spawned[2]});
         t.colours({1, 2, 3});
         const bool full = c.free.x == 0;
         if (full)
             queueNewGame(t);
 
-        t.game.greate();
+        t.start();
 
-        EXPECT_EQ(t.game.gamesBegun(), full ? 1 : 0);
+        EXPECT_EQ(t.s().gamesBegun, full ? 2 : 1);
         EXPECT_EQ(ballCount(t.s()), full ? 3 : kCellCount - 1);
         EXPECT_EQ(t.random.left(), 0u);
         EXPECT_TRUE(t.cellsShowBoard());
@@ -203,39 +256,35 @@ TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     t.set([](GameState& s) {
         s.mode = Mode::Block;
         s.groupFound = true;
-        s.selected = true;
-        s.srcX = 4;
-        s.srcY = 5;
-        s.ballColour = 3;
-        s.bounceTick = 5;
-        s.selIndex = 41;
-        s.selLeft = 2710;
-        s.selTop = 4310;
         s.bestScore = 900;
         s.playerName = "Игрок";
         s.board(0, 4) = 7;
     });
-    t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+    t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, "....3....", kEmptyRow, kEmptyRow,
                 kEmptyRow, kEmptyRow});
+    t.click({5, 5});
+    for (int i = 0; i < 5; ++i)
+        t.bounce();
+    ASSERT_NE(t.scene().cells[cellIndex(5, 5)].top, cellTop(5));
     queueNewGame(t);
 
-    t.game.gameover();
+    t.chooseMode(Mode::Block);  // a score of 0: the game over runs through at once
 
-    const GameState& s = t.s();
+    const Snapshot& s = t.s();
     // Zeroed, and not written again by the game that starts.
     EXPECT_FALSE(s.selected);
-    EXPECT_EQ(s.srcX, 0);
+    EXPECT_EQ(s.source.x, 0);
     EXPECT_EQ(s.ballColour, 0);
     EXPECT_EQ(s.bounceTick, 0);
-    EXPECT_EQ(s.selIndex, 0);
-    EXPECT_EQ(s.selLeft, 0);
+    EXPECT_EQ(s.hopCell, (Cell{0, 0}));
     EXPECT_EQ(s.score, 0);
     EXPECT_FALSE(s.groupFound);
     EXPECT_EQ(s.board(1, 1), kEmpty);
+    EXPECT_EQ(t.scene().cells[cellIndex(5, 5)].top, cellTop(5)) << "the hopping ball put back";
+    EXPECT_TRUE(s.bouncing) << "the reset leaves the hop's timer alone";
     // Kept.
     EXPECT_EQ(s.mode, Mode::Block);
-    EXPECT_EQ(s.srcY, 5);
-    EXPECT_EQ(s.selTop, 4310);
+    EXPECT_EQ(s.source.y, 5);
     EXPECT_EQ(s.bestScore, 900);
     EXPECT_EQ(s.playerName, "Игрок");
     EXPECT_EQ(s.board(0, 4), 7) << "the border ring is not the field";
@@ -244,24 +293,33 @@ TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     EXPECT_EQ(s.board(3, 9), 113);
     EXPECT_EQ(s.nextColours[0], 114);
     EXPECT_EQ(t.random.left(), 0u);
-    EXPECT_EQ(t.game.pictures().label2, "900");
+    EXPECT_EQ(t.scene().label2, "900");
+    // The hop now moves only the hidden template, from where the first selection put it back;
+    // the next reset puts it at the last selection's saved row, its column cleared.
+    t.bounce();
+    EXPECT_EQ(t.scene().cells[cellIndex(5, 5)].top, cellTop(5));
+    EXPECT_EQ(t.scene().cells[0].top, -kHopStepTwips);
+    queueNewGame(t);
+    t.chooseMode(Mode::Block);
+    EXPECT_EQ(t.scene().cells[0].left, 0);
+    EXPECT_EQ(t.scene().cells[0].top, cellTop(5));
 }
 
 TEST(TurnCycle, ModeSwitchEndsTheGameAndRecordsOnlyAScoreAboveZero) {
     TestGame t;
     queueNewGame(t);
-    t.game.startUp();
+    t.start();
     queueNewGame(t);
-    t.game.Option2_Click();
+    t.chooseMode(Mode::Block);
     EXPECT_EQ(t.s().mode, Mode::Block);
-    EXPECT_EQ(t.view.prompts, 0);
+    EXPECT_EQ(t.prompts, 0);
     EXPECT_EQ(t.store.records, 0);
 
     t.set([&](GameState& s) { s.score = 25; });
     queueNewGame(t);
-    t.game.Option1_Click();
+    t.chooseMode(Mode::Lines);
     EXPECT_EQ(t.s().mode, Mode::Lines);
-    EXPECT_EQ(t.view.prompts, 1);
+    EXPECT_EQ(t.prompts, 1);
     EXPECT_EQ(t.store.records, 1);
     EXPECT_EQ(captionText(t.store.table()[0].scoreText), "25" + std::string(18, ' '));
     EXPECT_EQ(ballCount(t.s()), 3);
@@ -270,27 +328,27 @@ TEST(TurnCycle, ModeSwitchEndsTheGameAndRecordsOnlyAScoreAboveZero) {
 TEST(TurnCycle, BestScoreCaptionCatchesUpOnlyAfterAReload) {
     TestGame t;
     queueNewGame(t);
-    t.game.startUp();
-    const std::string loadedCaption = t.game.pictures().label10[1];
+    t.start();
+    const std::string loadedCaption = t.scene().scoreCaptions[1];
     t.set([&](GameState& s) { s.score = 70; });
     queueNewGame(t);
-    t.game.Option1_Click();  // records 70; the table of the last load is still shown
-    EXPECT_EQ(t.game.pictures().label2, "0");
-    EXPECT_EQ(t.game.pictures().label10[1], loadedCaption);
+    t.chooseMode(Mode::Lines);  // records 70; the table of the last load is still shown
+    EXPECT_EQ(t.scene().label2, "0");
+    EXPECT_EQ(t.scene().scoreCaptions[1], loadedCaption);
 
     // A spawn completed a group just before: the new game still spawns.
     t.set([](GameState& s) { s.groupFound = true; });
     queueNewGame(t);
-    t.game.restartAndReload();
+    t.newGame();
     EXPECT_EQ(ballCount(t.s()), 3);
     EXPECT_EQ(t.s().bestScore, 70);
-    EXPECT_EQ(t.game.pictures().label10[1], "70" + std::string(18, ' '));
-    EXPECT_EQ(t.game.pictures().label9[1], "1. Tester" + std::string(14, ' '));
-    EXPECT_EQ(t.game.pictures().label2, "0") << "begin ran before the reload";
+    EXPECT_EQ(t.scene().scoreCaptions[1], "70" + std::string(18, ' '));
+    EXPECT_EQ(t.scene().rankCaptions[1], "1. Tester" + std::string(14, ' '));
+    EXPECT_EQ(t.scene().label2, "0") << "begin ran before the reload";
 
     queueNewGame(t);
-    t.game.Option2_Click();
-    EXPECT_EQ(t.game.pictures().label2, "70");
+    t.chooseMode(Mode::Block);
+    EXPECT_EQ(t.scene().label2, "70");
 }
 
 }  // namespace
