@@ -86,7 +86,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     timer2_.setInterval(kBounceStepMs);
     connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
     connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
-    new ScreenReaderLink(*this);
+    reader_ = new ScreenReaderLink(*this);
 }
 
 void Form1::start() {
@@ -102,6 +102,7 @@ void Form1::refresh() {
     runWhile(timer1_, snapshot.travelRunning);
     runWhile(timer2_, snapshot.bouncing);
     showPrompt(snapshot.namesWaiting > 0);
+    reader_->heard(snapshot, scene, *board_);
 }
 
 void Form1::showPreviews(const Scene& scene, const Scene& shown) {

@@ -44,12 +44,14 @@ void LeadersPanel::fill(double devicePixelRatio) {
 }
 
 void LeadersPanel::describe() {
-    // What a screen reader reads when the panel opens: each rank that holds a score, "1. Аня:
-    // 120", since the lines are too short for a reader to take as the panel's text.
+    // What a screen reader reads when the panel opens: each rank that holds a name, "1. Аня: 120",
+    // since the lines are too short for a reader to take as the panel's text.
     QStringList lines;
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-        if (!scores_[rank].trimmed().isEmpty()) {
-            lines << names_[rank].trimmed() + QStringLiteral(": ") + scores_[rank].trimmed();
+        const QString name = names_[rank].trimmed();
+        if (name != QString::number(rank) + QLatin1Char('.') &&
+            name != captionFromUtf8(kRankLayoutCaption)) {
+            lines << name + QStringLiteral(": ") + scores_[rank].trimmed();
         }
     }
     frame2_->setAccessibleDescription(lines.join(QStringLiteral(". ")));

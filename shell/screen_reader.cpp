@@ -96,12 +96,6 @@ ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(
     for (QObject* child : window_.children()) {
         watch(child);
     }
-    // The keyboard focus, once it moves (the name box after "Ok"), is the reader's focus again.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
-        if (now != nullptr) {
-            clearReaderFocus();
-        }
-    });
 }
 
 ScreenReaderLink::~ScreenReaderLink() {
@@ -151,6 +145,15 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, QWidget& board) {
+    const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
+    // Rolled up, the window ends above the board.
+    if (!said || board.geometry().top() >= window_.height()) {
+        return;
+    }
+    moveReaderFocus(&board, said->image, QString::fromStdString(said->more));
 }
 
 void ScreenReaderLink::compareSoon() {

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "view/speech/narrator.h"
+
 namespace marble {
 
 // The game's window: a window (a frame, to AT-SPI) named by its title.
@@ -48,6 +50,10 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // Compares at once rather than after the current event (tests; a caller that just changed
     // what covers what).
     void compareNow();
+    // After every intent, with what the window now shows on `board`: tells the reader what the
+    // narrator makes of it, as the announced cell becoming its current object. Nothing is told
+    // while the window is rolled up (the change is taken all the same, and not told later).
+    void heard(const Snapshot& snapshot, const Scene& scene, QWidget& board);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +71,7 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     void watch(QObject* child);
 
     QWidget& window_;
+    Narrator narrator_;
     QHash<QString, Seen> seen_;  // by the accessible's place in the tree
     bool comparing_ = false;
     bool shownOnce_ = false;

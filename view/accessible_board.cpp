@@ -88,6 +88,9 @@ QAccessibleInterface* AccessibleCell::childAt(int, int) const {
 }
 
 QString AccessibleCell::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description) {
+        return readerFocusDescription(board_.data(), image_);  // what the last move brought
+    }
     if (t != QAccessible::Name || !board_) {
         return {};
     }

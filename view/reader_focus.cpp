@@ -12,6 +12,7 @@ namespace {
 struct Current {
     QPointer<QObject> object;
     int child = 0;
+    QString description;
 };
 
 Current& current() {
@@ -21,23 +22,30 @@ Current& current() {
 
 }  // namespace
 
-void moveReaderFocus(QObject* object, int child) {
+void moveReaderFocus(QObject* object, int child, const QString& description) {
     Current& c = current();
+    const bool same = object != nullptr && c.object == object && c.child == child;
+    const bool redescribed = c.description != description;
     c.object = object;
     c.child = child;
-    if (object == nullptr || !QAccessible::isActive()) {
+    c.description = description;
+    if (object == nullptr || !QAccessible::isActive() || (same && !redescribed)) {
         return;
     }
-    QAccessibleEvent focused(object, QAccessible::Focus);
+    QAccessibleEvent told(object, same ? QAccessible::DescriptionChanged : QAccessible::Focus);
     if (child > 0) {
-        focused.setChild(child - 1);
+        told.setChild(child - 1);
     }
-    QAccessible::updateAccessibility(&focused);
+    QAccessible::updateAccessibility(&told);
 }
 
 bool hasReaderFocus(const QObject* object, int child) {
     const Current& c = current();
     return object != nullptr && c.object == object && c.child == child;
+}
+
+QString readerFocusDescription(const QObject* object, int child) {
+    return hasReaderFocus(object, child) ? current().description : QString();
 }
 
 void clearReaderFocus() {
