@@ -201,4 +201,5 @@ def main():
     print("screen reader: the About panel hid the cells and gave them back")
 
 
-main()
+if __name__ == "__main__":
+    main()
