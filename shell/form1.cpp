@@ -50,8 +50,10 @@ void runWhile(QTimer& timer, bool running) {
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
-    // Frameless, and a normal window, not a tool one: weston's Xwayland won't move a tool window.
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    // Frameless, and not a tool window: weston's Xwayland won't move a tool window. Of the dialog
+    // type, which a window manager's Alt+Tab still cycles through while the window stays out of
+    // task bars (openbox leaves a normal window that skips the task bar out of it).
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
       game_(random, store, printProblem),
       ratio_(screenRatio()),

@@ -294,6 +294,10 @@ def main():
         if opening:
             once(taken, "object:state-changed:focused", 1, leaders, name)
     print("screen reader: the leaderboard told what it covered and uncovered")
+    # Its title picture is named by its lettering, as About's is.
+    if not any(node.name == "Liders" and node.getRole() == pyatspi.ROLE_IMAGE
+               for node in walk(leaders)):
+        fail("the leaderboard's title picture isn't named \"Liders\"")
 
     # A panel over the board: no cell is showing, the hot spots still are.
     press(button(window, "О программе"))
@@ -302,6 +306,9 @@ def main():
              lambda: not any(showing(node) for node, _ in cells(window).values()))
     if not showing(button(window, "Выход")):
         fail("the exit hot spot stopped showing under the panel")
+    if not any(node.name == "Marble Path" and node.getRole() == pyatspi.ROLE_IMAGE
+               for node in walk(panel(window, "О программе"))):
+        fail("About's title picture isn't named \"Marble Path\"")
     press(button(window, "Спрятать О программе"))
     wait_for("the cells didn't come back after the panel",
              lambda: all(showing(node) for node, _ in cells(window).values()))

@@ -71,8 +71,60 @@ class AccessibilityEventsTest : public QObject {
     void everyCellTellsItsNewName();
     void theSelectedStateTellsItsChanges();
     void aHotSpotTellsItsNewTooltipAndNoOtherDoes();
+    void nothingIsToldWhileRolledUpNorAfter();
+    void theCurrentObjectAgainTellsOnlyItsNewDescription();
     void cleanup() { QAccessible::installUpdateHandler(nullptr); }
 };
+
+int focusEvents() {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::Focus ? 1 : 0;
+    }
+    return count;
+}
+
+void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
+    GameWindow w;
+    startListening(w);
+    w.clickCell(5, 5);
+    QCOMPARE(focusEvents(), 1);
+    QVERIFY(w.cellReader(5, 5)->state().focused);
+    g_told.clear();
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 8);
+    w.click("Image4");  // rolled up while the ball travels
+    w.finishTravel();
+    QCOMPARE(w.cellSprite(5, 8), 1);
+    w.click("Image4");
+    QCOMPARE(focusEvents(), 0);
+    QVERIFY(!w.cellReader(5, 8)->state().focused);
+    // Down again, the next change is told as usual.
+    w.clickCell(5, 8);
+    QCOMPARE(focusEvents(), 1);
+}
+
+void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() {
+    GameWindow w;
+    startListening(w);
+    w.clickCell(5, 5);
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 8);
+    w.finishTravel();
+    QAccessibleInterface* arrival = w.cellReader(5, 8);
+    QVERIFY(arrival->state().focused);
+    QVERIFY(arrival->text(QAccessible::Description).contains(QStringLiteral("Текущие очки: 5")));
+    g_told.clear();
+    w.clickCell(5, 8);  // the ball that arrived, selected: the same current object
+    int descriptions = 0;
+    for (const Told& t : g_told) {
+        descriptions += t.type == QAccessible::DescriptionChanged && t.about == arrival ? 1 : 0;
+    }
+    QCOMPARE(focusEvents(), 0);
+    QCOMPARE(descriptions, 1);
+    QCOMPARE(arrival->text(QAccessible::Description), QString());
+    QVERIFY(arrival->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
+}
 
 void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
     GameWindow w;
