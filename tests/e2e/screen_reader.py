@@ -176,6 +176,8 @@ def main():
     window = find_window()
     if window.getRole() != pyatspi.ROLE_FRAME:
         fail(f"the window's role is {window.getRoleName()}, not frame")
+    # Active once it appears, with no window manager to make it so: a reader starts there.
+    wait_for("the window isn't active", lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
 
     # Names: the window, the hot spots, the displays, the panels; no blanks left on a score.
     names = by_name(window)
@@ -313,6 +315,23 @@ def main():
     wait_for("the cells didn't come back after the panel",
              lambda: all(showing(node) for node, _ in cells(window).values()))
     print("screen reader: the About panel hid the cells and gave them back")
+
+    # Rolled up, everything below the title strip tells it stopped showing, and the reverse
+    # when it comes down again; the hot spots of the strip keep showing.
+    strip = {button(window, name) for name in ("О программе", "Выход")}
+    below = {node for node, _ in cells(window).values()} | {button(window, "Начать игру")}
+    events.take()
+    for rolling, name in (("Свернуть", "the roll-up"), ("Развернуть", "the roll-down")):
+        press(button(window, rolling))
+        taken = events.take()
+        told = set(sources(taken, "object:state-changed:showing",
+                           0 if rolling == "Свернуть" else 1))
+        if not below <= told:
+            fail(f"{name}: {len(below & told)} of {len(below)} controls below the strip told "
+                 f"their showing")
+        if strip & set(sources(taken, "object:state-changed:showing")):
+            fail(f"{name}: a hot spot of the title strip told a change of its showing")
+    print("screen reader: the roll-up told what it hid and gave back")
 
 
 if __name__ == "__main__":
