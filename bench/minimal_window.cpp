@@ -1,6 +1,7 @@
 // The cheapest Qt Widgets program with the game's window structure: a frameless 403 x 504 window
-// painting a background picture, 81 + 3 picture labels, four hidden panels, one text label and a
-// 150 ms timer that moves a hidden label. bench/startup.sh compares the game's start against it.
+// painting a background picture, one board widget painting 81 pictures, 3 picture labels, four
+// hidden panels, one text label and a 150 ms timer that moves a hidden label. bench/startup.sh
+// compares the game's start against it.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,24 @@ class Window final : public QWidget {
     QPixmap background_;
 };
 
+class Board final : public QWidget {
+  public:
+    Board(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {
+        setGeometry(8, 117, 388, 381);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < 81; ++i) {
+            painter.drawPixmap(9 + 41 * (i % 9), 6 + 41 * (i / 9), picture_);
+        }
+    }
+
+  private:
+    QPixmap picture_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,10 +56,11 @@ int main(int argc, char** argv) {
     window.setFixedSize(403, 504);
     QPixmap picture(43, 41);
     picture.fill(QColor(97, 101, 247));
-    for (int i = 0; i < 81 + 3; ++i) {
+    new Board(&window, picture);
+    for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(&window);
         label->setPixmap(picture);
-        label->move(17 + 41 * (i % 9), 123 + 41 * (i / 9) - (i >= 81 ? 400 : 0));
+        label->move(125 + 56 * i, 52);
     }
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QFrame(&window);

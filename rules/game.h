@@ -32,14 +32,14 @@ class Game {
     // Start-up after the owner seeded the random source: the table load and the first game.
     void start();
     // A click (press and release) on field cell `cell` (x, y in 1..9): selects the ball there,
-    // or sends the selected ball to this empty cell.   [Image1_Click]
+    // or sends the selected ball to this empty cell (Image1_Click).
     void clickCell(Cell cell);
     // One 20 ms step of the travelling ball; the last runs the match pass and the turn step.
-    // Nothing while no travel runs.   [Timer1_Timer]
+    // Nothing while no travel runs (Timer1_Timer).
     void travelStep();
-    // One 150 ms phase of the selected ball's hop.   [Timer2_Timer]
+    // One 150 ms phase of the selected ball's hop (Timer2_Timer).
     void bounceStep();
-    // The option buttons: set the mode, then a game over.   [Option1_Click, Option2_Click]
+    // The option buttons: set the mode, then a game over (Option1_Click, Option2_Click).
     void chooseMode(Mode mode);
     // The start button: a game over, then the table reload. Hiding the panels is the window's.
     void newGame();
@@ -71,29 +71,29 @@ class Game {
     bool keep(Resume rest);
 
     // The turn cycle.
-    bool beginGame();       // [begin]
-    bool turnStep();        // [greate]
-    bool checkBoardFull();  // [pro]
-    bool gameOver();        // [gameover]
-    bool finishGameOver();  // the recording, the reset and the next game
+    bool beginGame();       // starts a game: the best score shown, the first colours (begin)
+    bool turnStep();        // the turn step after every move (greate)
+    bool checkBoardFull();  // a board without an empty cell ends the game (pro)
+    bool gameOver();        // records after the name, resets, begins anew (gameover)
+    bool resetAndBegin();   // the reset and the next game
     bool run(Resume step);
 
-    // Moves: the path search's answer, and the commit.
-    void requestMove(Cell target);      // [proverka]
-    void commitMove(const Path& path);  // [zapol]
+    // A move: the path search's answer, and the commit on the board.
+    void requestMove(Cell target);      // (proverka)
+    void commitMove(const Path& path);  // (zapol)
 
-    // The match passes.
+    // The match passes: the current mode's, the Lines pass, the Block pass.
     void matchPass();
-    void clearLines();    // [ubir]
-    void clearSquares();  // [block]
+    void clearLines();    // (ubir)
+    void clearSquares();  // (block)
     void emptyCell(Cell cell);
 
-    // The selection and the hop.
+    // The hopping ball is set back at its rest; the selection ends; the travel stops.
     void restHop();
     void endSelection();
     void stopTravel();
 
-    void loadTable();  // [tableLoad]
+    void loadTable();  // the leaderboard and the best score from the store (tableLoad)
     void report(const std::string& problem);
 
     std::int16_t randomColour();      // one draw: a ball code 111..117

@@ -14,7 +14,7 @@ bool Game::run(Resume step) {
     switch (step) {
         case Resume::FinishGameOver:
             report(store_.record(s_.score, s_.playerName));
-            return finishGameOver();
+            return resetAndBegin();
         case Resume::LastMatchPass:
             matchPass();
             return false;

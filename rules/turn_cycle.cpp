@@ -76,10 +76,10 @@ bool Game::gameOver() {
         s_.namesWaiting = static_cast<int>(waits_.size());
         return true;
     }
-    return finishGameOver();
+    return resetAndBegin();
 }
 
-bool Game::finishGameOver() {
+bool Game::resetAndBegin() {
     // No step of a travel of the old game may act on the new one.
     stopTravel();
     restHop();

@@ -68,6 +68,8 @@ class Form1 final : public QWidget {
     void Frame3_click() { Image10_Click(); }
 
     BoardWidget& board() const { return *board_; }
+    // Timer1 steps the travel every 20 ms and Timer2 the hop every 150 ms, each while the
+    // snapshot says it runs.
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
     // Frame4, made the first time it is asked for.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "design/geometry.h"
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace marble::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "leaders/table_operations.h"
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace marble::testing {
 namespace {

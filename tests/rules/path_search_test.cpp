@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace marble::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "design/geometry.h"
 #include "leaders/leader_record.h"
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace marble::testing {
 namespace {
@@ -179,6 +179,51 @@ TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
     EXPECT_EQ(captionText(t.store.table()[1].nameText), "");
     EXPECT_EQ(t.random.left(), 0u);
     EXPECT_TRUE(t.cellsShowBoard());
+}
+
+// A stranded ball that leaves its cell, moved on or cleared in a line, leaves nothing unshown
+// behind: a ball that later comes to that cell, while the name still waits, shows.
+TEST(TurnCycle, AStrandedBallThatLeavesItsCellLeavesNothingUnshown) {
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared in a line" : "moved on");
+        TestGame t;
+        t.holdNames = true;
+        // The ball at (1,1) moves to (1,2); the spawn puts its first ball at (9,9), which then
+        // ends a line of five in row 9 in the second case, and runs out of tries on (1,5).
+        t.setBoard({"1........", kEmptyRow, kEmptyRow, kEmptyRow, "2........", kEmptyRow, kEmptyRow,
+                    kEmptyRow, cleared ? "....3333." : kEmptyRow});
+        t.set([](GameState& s) { s.nextColours = {113, 113, 113}; });
+        t.click({1, 1});
+        t.click({1, 2});
+        t.spawnAt({{9, 9}});
+        for (int i = 0; i < kTriesPerBall + 1; ++i)
+            t.spawnAt({{1, 5}});
+        t.finish();
+        ASSERT_EQ(t.s().namesWaiting, 1);
+        ASSERT_EQ(t.spriteAt(9, 9), 0);
+
+        Cell arriving{1, 2};
+        if (cleared) {
+            t.move({1, 5}, {1, 6});  // its pass clears row 9, so its turn step spawns nothing
+            EXPECT_EQ(t.s().board(9, 9), kEmpty);
+        } else {
+            t.click({9, 9});
+            t.click({9, 8});
+            t.spawnAt({{7, 1}, {8, 1}, {9, 1}});
+            t.colours({4, 5, 6});
+            t.finish();
+            EXPECT_EQ(t.spriteAt(9, 8), 3);
+            arriving = {9, 8};
+        }
+        t.click(arriving);
+        t.click({9, 9});
+        t.spawnAt({{7, 3}, {8, 3}, {9, 3}});
+        t.colours({1, 2, 4});
+        t.finish();
+        EXPECT_EQ(t.spriteAt(9, 9), t.s().board(9, 9) - kBallBase);
+        EXPECT_TRUE(t.cellsShowBoard());
+        EXPECT_EQ(t.random.left(), 0u);
+    }
 }
 
 TEST(TurnCycle, FullBoardEndsTheGameBeforeTheNewBallsAreMatched) {

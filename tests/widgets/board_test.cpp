@@ -1,7 +1,12 @@
 // The board on the window: the hop of a selected ball, a travel drawn cell by cell, and clicks.
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "design/geometry.h"
 #include "tests/widgets/game_window.h"
@@ -41,6 +46,8 @@ class BoardTest : public QObject {
     void unreachableTargetKeepsTheBounce();
     void clickDuringTravelSelectsTheBallAtItsTarget();
     void idleHopOfTheTemplatePaintsNothing();
+    void runningTimersKeepTheirRhythm();
+    void repaintsLeaveWhatAWholePaintShows();
 };
 
 void BoardTest::selectedBallHopsFromItsPhase_data() {
@@ -230,6 +237,96 @@ void BoardTest::idleHopOfTheTemplatePaintsNothing() {
     QCOMPARE(highest, 240 - 48);
     QCOMPARE(w.scene().cells[0].top, restTop);
     QCOMPARE(counter.paints, 0);
+}
+
+void BoardTest::runningTimersKeepTheirRhythm() {
+    // A timer that runs is never started anew by an intent: restarting the hop's at each click
+    // would hold it back while the player clicks quickly. Time passes here without the event
+    // loop, so no tick comes between; a restarted timer would have its whole interval ahead.
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    QVERIFY(w.timer2().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    w.clickCell(1, 1);
+    w.clickCell(1, 1);
+    w.clickCell(9, 9);
+    QVERIFY2(w.timer2().remainingTime() <= 75,
+             qPrintable(QString::number(w.timer2().remainingTime())));
+    w.clickCell(1, 1);
+    w.clickCell(3, 3);
+    QVERIFY(w.timer1().isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    w.clickCell(9, 9);  // a ball selected while the travel runs
+    QVERIFY2(w.timer1().remainingTime() <= 10,
+             qPrintable(QString::number(w.timer1().remainingTime())));
+}
+
+// What the window's backing store holds after the repaints so far, against the window painted
+// anew as a whole: a cell that moved or changed and left a stale pixel behind shows here.
+QString staleOnce(GameWindow& w, const QString& when) {
+    // The offscreen screen hands over the top left of the backing store's device pixels, the
+    // window's size in logical pixels: on a dense screen that holds the board's upper left part,
+    // where the cells below move.
+    const QImage shown =
+        w.form.screen()->grabWindow(w.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = w.form.grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(), shown.size()));
+    int stale = 0;
+    QPoint first;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (shown.pixel(x, y) != whole.pixel(x, y) && stale++ == 0) {
+                first = {x, y};
+            }
+        }
+    }
+    return stale == 0 ? QString()
+                      : QStringLiteral("%1: %2 stale pixels, the first at %3,%4")
+                            .arg(when)
+                            .arg(stale)
+                            .arg(first.x())
+                            .arg(first.y());
+}
+
+// The window's repaints come with its next frame: a few milliseconds are given for them.
+QString staleAfterRepaints(GameWindow& w, const QString& when) {
+    QString stale;
+    for (int wait = 0; wait < 20; ++wait) {
+        QTest::qWait(10);
+        stale = staleOnce(w, when);
+        if (stale.isEmpty()) {
+            break;
+        }
+    }
+    return stale;
+}
+
+void BoardTest::repaintsLeaveWhatAWholePaintShows() {
+    // On every ratio ctest runs (1, 1.5, 2): the hop of a ball in the top row, whose picture
+    // leaves its cell upwards, and a travel along a row, where neighbours overlap; all of it
+    // within the window's upper left third.
+    GameWindow w;
+    scriptRedBallAt(w, 1, 1);
+    QVERIFY(w.start());
+    QCOMPARE(staleAfterRepaints(w, QStringLiteral("start")), QString());
+    w.clickCell(1, 1);
+    for (int tick = 1; tick <= 8; ++tick) {
+        GameWindow::tick(w.timer2());
+        const QString stale = staleAfterRepaints(w, QStringLiteral("hop %1").arg(tick));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
+    GameWindow::tick(w.timer2());
+    GameWindow::tick(w.timer2());
+    w.clickCell(5, 1);
+    for (int tick = 1; w.timer1().isActive(); ++tick) {
+        GameWindow::tick(w.timer1());
+        const QString stale = staleAfterRepaints(w, QStringLiteral("travel %1").arg(tick));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
+    QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,1)"));
 }
 
 int main(int argc, char** argv) {

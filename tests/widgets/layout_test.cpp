@@ -192,6 +192,12 @@ void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
     QVERIFY(w.s().selected);
     QCOMPARE(w.s().source, (Cell{2, 1}));
     QCOMPARE(w.s().ballColour, 2);
+    // Pressed on (1,1) and released in that overlap, under (2,1): still on the image pressed, so
+    // a click there, which selects the red ball.
+    QTest::mousePress(w.form.windowHandle(), Qt::LeftButton, {}, w.cellRect(1, 1).center());
+    QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
+    QCOMPARE(w.s().source, (Cell{1, 1}));
+    QCOMPARE(w.s().ballColour, 1);
 }
 
 void LayoutTest::openPanelCoversTheBoardOnly() {

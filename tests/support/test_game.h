@@ -87,6 +87,11 @@ struct TestGame {
         game.nameEntered(entered);
         settle();
     }
+    // The prompt's one "Ok".
+    void acceptName(const std::string& entered) {
+        marble::acceptName(game, entered);
+        settle();
+    }
 
     // Selects the ball at `from` and clicks `to`; the travel is played to its end.
     void move(Cell from, Cell to) {
