@@ -1,5 +1,6 @@
 // Game overs that wait for a name: what each one's intent left to do, and the name completing it.
 #include <iterator>
+#include <utility>
 
 #include "rules/game.h"
 

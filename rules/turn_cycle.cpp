@@ -22,8 +22,8 @@ bool Game::turnStep() {
     }
 
     // Each ball is written to the board before the next one looks for a cell, so no two balls of
-    // one spawn share a cell. Balls placed before a failure are never announced: the reset
-    // clears them.
+    // one spawn share a cell. Balls placed before a failure are stranded: never shown, and the
+    // reset clears them.
     std::array<Cell, kPreviewSlots> placed{};
     for (int ball = 0; ball < kPreviewSlots; ++ball) {
         Cell candidate;
@@ -49,8 +49,9 @@ bool Game::turnStep() {
     }
     s_.preview = s_.nextColours;
 
-    // A full board ends the game here, before the new balls are matched; the next game is then
-    // already on the board, and the pass below finds nothing on its three balls.
+    // A full board ends the game here, before the new balls are matched. The pass below then runs
+    // on the next game's board (after the name, when the game over waits for one), where it finds
+    // nothing on its three balls.
     if (checkBoardFull()) {
         return keep(Resume::LastMatchPass);
     }

@@ -57,7 +57,15 @@ class SceneKeeper {
     void drawCells(const Snapshot& now);
 
     Scene scene_;
-    Snapshot last_;
+    // What the last snapshot said of the hop, the moves and the travel.
+    Cell lastHopCell_;
+    int lastHopRests_ = 0;
+    int lastHopSteps_ = 0;
+    int lastMoves_ = 0;
+    Travel lastTravel_;
+    // The table the captions were made from, so they are made again only when it changes.
+    LeaderTable captionedTable_{};
+    bool captioned_ = false;
     // What the travel's target showed when the travel began: a target on the path of a travel
     // that the move cut short shows its ball at once, any other shows empty until reached.
     int targetAtStart_ = 0;

@@ -40,39 +40,48 @@ const Scene& SceneKeeper::update(const Snapshot& now) {
         }
         scene_.label1 = std::to_string(now.score);
         scene_.label2 = std::to_string(now.bestShown);
-        for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-            const LeaderRecord& entry = now.table[rank - 1];
-            scene_.rankCaptions[rank] = std::to_string(rank) + ". " + captionText(entry.nameText);
-            scene_.scoreCaptions[rank] = captionText(entry.scoreText);
+        if (!captioned_ || now.table != captionedTable_) {
+            for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+                const LeaderRecord& entry = now.table[rank - 1];
+                scene_.rankCaptions[rank] =
+                    std::to_string(rank) + ". " + captionText(entry.nameText);
+                scene_.scoreCaptions[rank] = captionText(entry.scoreText);
+            }
+            captionedTable_ = now.table;
+            captioned_ = true;
         }
     }
     const int selected = now.selected ? imageOf(now.source) : 0;
     scene_.selectedImage =
         selected >= 1 && selected <= kCellCount && scene_.cells[selected].sprite >= 1 ? selected
                                                                                       : 0;
-    last_ = now;
+    lastHopCell_ = now.hopCell;
+    lastHopRests_ = now.hopRests;
+    lastHopSteps_ = now.hopSteps;
+    lastMoves_ = now.moves;
+    lastTravel_ = now.travel;
     return scene_;
 }
 
 void SceneKeeper::followHop(const Snapshot& now) {
-    if (now.hopRests != last_.hopRests) {
+    if (now.hopRests != lastHopRests_) {
         // Only the ball that hopped left its rest; every other picture stands at its cell.
-        const int image = imageOf(last_.hopCell);
+        const int image = imageOf(lastHopCell_);
         CellPicture& picture = scene_.cells[image];
         if (image == 0) {
             picture.left = templateRestLeft_;
             picture.top = templateRestTop_;
         } else {
-            picture.left = cellLeft(last_.hopCell.x);
-            picture.top = cellTop(last_.hopCell.y);
+            picture.left = cellLeft(lastHopCell_.x);
+            picture.top = cellTop(lastHopCell_.y);
         }
     }
-    if (last_.hopCell.x != 0 && now.hopCell.x == 0) {
+    if (lastHopCell_.x != 0 && now.hopCell.x == 0) {
         // The reset keeps the saved row of the last selection and clears its column.
         templateRestLeft_ = 0;
-        templateRestTop_ = cellTop(last_.hopCell.y);
+        templateRestTop_ = cellTop(lastHopCell_.y);
     }
-    const int steps = now.hopSteps - last_.hopSteps;
+    const int steps = now.hopSteps - lastHopSteps_;
     if (steps > 0) {
         // The hop moves the picture from wherever it stands: phases 1..4 up, 5..8 down.
         CellPicture& picture = scene_.cells[imageOf(now.hopCell)];
@@ -86,13 +95,13 @@ void SceneKeeper::followHop(const Snapshot& now) {
 
 void SceneKeeper::drawCells(const Snapshot& now) {
     const Travel& travel = now.travel;
-    if (now.moves != last_.moves) {
+    if (now.moves != lastMoves_) {
         // The move repaints the path of a travel it cut short from the board, which already holds
         // the new ball at its target; any other target shows empty until the ball gets there.
         targetAtStart_ = 0;
-        if (last_.travel.running) {
-            for (int i = 1; i <= last_.travel.path.length; ++i) {
-                if (last_.travel.path.steps[i] == travel.end) {
+        if (lastTravel_.running) {
+            for (int i = 1; i <= lastTravel_.path.length; ++i) {
+                if (lastTravel_.path.steps[i] == travel.end) {
                     targetAtStart_ = travel.colour;
                 }
             }
