@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules/test_game.h"
+#include "tests/support/test_game.h"
 #include "view/speech/narrator.h"
 
 namespace marble::testing {
