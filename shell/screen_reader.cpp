@@ -148,6 +148,10 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, QWidget& board) {
+    if (!QAccessible::isActive()) {
+        narrator_ = Narrator{};  // a reader that comes later starts from the game as it is then
+        return;
+    }
     const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
     // Rolled up, the window ends above the board.
     if (!said || board.geometry().top() >= window_.height()) {
