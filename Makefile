@@ -33,7 +33,7 @@ PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
             debhelper lintian debootstrap autopkgtest
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
-        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean
+        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean orca-speech
 
 # Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
 # apt-get waits up to APT_LOCK_WAIT seconds for a lock another apt or dpkg holds.
@@ -79,6 +79,13 @@ sanitize: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
+
+# The game read by Orca itself in the screen-reader test's private AT-SPI session: what Orca says
+# comes from its debug log (no sound device needed), step by step in $(BUILD)/orca/speech.txt.
+# Not part of `make test`: Orca is a large install, and one run takes about a minute.
+orca-speech: build
+	$(call install_missing,orca)
+	bash tests/e2e/orca_speech.sh $(BUILD)/shell/marble-path $(BUILD)/orca
 
 bench: build
 	./$(BUILD)/bench/marble-bench

@@ -5,6 +5,8 @@
 # the peak resident memory (VmHWM). One warm-up start of each, then RUNS starts of each,
 # alternating, on one Xvfb of our own; prints the medians and their ratios.
 # usage: bench/startup.sh [BUILD_DIR] [RUNS]   (RUNS at least 15, 15 by default)
+# With MARBLE_ACCESSIBILITY=1 both start with the accessibility bridge on, in a private D-Bus
+# session with the AT-SPI bus, as under a screen reader (the screen-reader tests' session).
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
@@ -41,7 +43,15 @@ xdotool getdisplaygeometry >/dev/null || { echo "startup.sh: Xvfb on $DISPLAY do
 mkdir -m 700 "$work/runtime" "$work/run"
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
-unset WAYLAND_DISPLAY QT_ACCESSIBILITY
+unset WAYLAND_DISPLAY QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+if [ "${MARBLE_ACCESSIBILITY:-0}" = 1 ]; then
+    fail() { echo "startup.sh: $*" >&2; exit 1; }
+    source "$(dirname "$(realpath "$0")")/../tests/e2e/atspi_session.sh"
+    start_atspi_session
+    trap 'eval "${on_exit:-}"; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    echo "accessibility bridge on, AT-SPI bus at $DBUS_SESSION_BUS_ADDRESS"
+fi
 cd "$work/run"
 
 measure() { "$first_frame" -- "$1" 2>"$work/stderr" || { cat "$work/stderr" >&2; exit 1; }; }

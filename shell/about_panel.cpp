@@ -20,6 +20,7 @@ void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
     image9->setObjectName(QStringLiteral("Image9"));
     image9->move(layout::pixels(kImage9).topLeft());
     image9->setPicture(assetPixmap(QStringLiteral("title_about"), devicePixelRatio));
+    image9->setAccessibleName(QStringLiteral("Marble Path"));  // the lettering it shows
 
     const LabelLook look{kTextGrey, defaultControlFont()};
     makeLabel(frame1, QStringLiteral("Label6"),

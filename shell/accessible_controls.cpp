@@ -57,6 +57,7 @@ QAccessible::State AccessibleOption::state() const {
     state.checkable = true;
     state.checked = option()->isChecked();
     state.offscreen = hiddenOnWindow(*option());
+    state.disabled = state.disabled || state.offscreen;
     return state;
 }
 
@@ -90,6 +91,7 @@ QPushButton* AccessiblePushButton::button() const {
 QAccessible::State AccessiblePushButton::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.offscreen = hiddenOnWindow(*button());
+    state.disabled = state.disabled || state.offscreen;
     return state;
 }
 

@@ -17,6 +17,8 @@
 #include "view/scene/spoken_names.h"
 #include "view/twips.h"
 
+#include "screen_reader.h"
+
 #include "about_panel.h"
 #include "accessible_controls.h"
 #include "fonts.h"
@@ -50,8 +52,10 @@ void runWhile(QTimer& timer, bool running) {
 }  // namespace
 
 Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
-    // Frameless, and a normal window, not a tool one: weston's Xwayland won't move a tool window.
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    // Frameless, and not a tool window: weston's Xwayland won't move a tool window. Of the dialog
+    // type, which a window manager's Alt+Tab still cycles through while the window stays out of
+    // task bars (openbox leaves a normal window that skips the task bar out of it).
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
       game_(random, store, printProblem),
       ratio_(screenRatio()),
@@ -64,6 +68,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     installAccessibleControls();
+    installWindowAccessibility();
     setFont(defaultControlFont());
     const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
     if (!icon.isNull()) {
@@ -85,6 +90,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     timer2_.setInterval(kBounceStepMs);
     connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
     connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
+    reader_ = new ScreenReaderLink(*this);
 }
 
 void Form1::start() {
@@ -100,6 +106,7 @@ void Form1::refresh() {
     runWhile(timer1_, snapshot.travelRunning);
     runWhile(timer2_, snapshot.bouncing);
     showPrompt(snapshot.namesWaiting > 0);
+    reader_->heard(snapshot, scene, *board_);
 }
 
 void Form1::showPreviews(const Scene& scene, const Scene& shown) {

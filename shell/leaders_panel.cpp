@@ -34,6 +34,7 @@ void LeadersPanel::fill(double devicePixelRatio) {
     title->setObjectName(QStringLiteral("i"));
     title->move(layout::pixels(kTitle).topLeft());
     title->setPicture(assetPixmap(QStringLiteral("title_leaders"), devicePixelRatio));
+    title->setAccessibleName(QStringLiteral("Liders"));  // the lettering it shows
 
     LabelLook names{kTextGrey, msSansSerif(12, true), Qt::AlignLeft | Qt::AlignTop, false};
     LabelLook scores = names;
@@ -46,12 +47,27 @@ void LeadersPanel::fill(double devicePixelRatio) {
     }
 }
 
+void LeadersPanel::describe() {
+    // What a screen reader reads when the panel opens: each rank that holds a name, "1. Аня: 120",
+    // since the lines are too short for a reader to take as the panel's text.
+    QStringList lines;
+    for (int rank = 1; rank <= kLeaderRanks; ++rank) {
+        const QString name = names_[rank].trimmed();
+        if (name != QString::number(rank) + QLatin1Char('.') &&
+            name != captionFromUtf8(kRankLayoutCaption)) {
+            lines << name + QStringLiteral(": ") + scores_[rank].trimmed();
+        }
+    }
+    frame2_->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+}
+
 void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
     if (rank < 1 || rank > kLeaderRanks) {
         return;
     }
     names_[rank] = captionFromUtf8(name);
     scores_[rank] = captionFromUtf8(score);
+    describe();
     if (label9_[rank] != nullptr) {
         label9_[rank]->setText(names_[rank]);
         label10_[rank]->setText(scores_[rank]);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "view/board_widget.h"
+#include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
 
 namespace marble {
@@ -87,6 +88,9 @@ QAccessibleInterface* AccessibleCell::childAt(int, int) const {
 }
 
 QString AccessibleCell::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description) {
+        return readerFocusDescription(board_.data(), image_);  // what the last move brought
+    }
     if (t != QAccessible::Name || !board_) {
         return {};
     }
@@ -115,6 +119,9 @@ QAccessible::State AccessibleCell::state() const {
     }
     state.invisible = !board_->isVisible() || board_->imageRect(image_).isEmpty();
     state.offscreen = !state.invisible && board_->imageHidden(image_);
+    // Under a panel, the prompt or the roll-up a cell can't be pressed; a reader hears it so.
+    state.disabled = state.offscreen;
+    state.focused = hasReaderFocus(board_.data(), image_);
     state.selectable = true;
     state.selected = board_->scene().selectedImage == image_;
     return state;

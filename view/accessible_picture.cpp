@@ -24,6 +24,8 @@ QAccessible::State AccessiblePicture::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     const PictureControl* c = control();
     state.offscreen = hiddenOnWindow(*c);
+    // What the mouse can't reach can't be pressed; a reader hears it unavailable.
+    state.disabled = state.disabled || (c->takesClicks() && state.offscreen);
     if (c->canBeSelected()) {
         state.selectable = true;
         state.selected = c->isSelected();

@@ -171,7 +171,8 @@ INI
             sleep 0.1
         done
         locate || fail "the window is ${WIDTH}x${HEIGHT} on Xwayland, not 403x504"
-        # A normal window, not a utility one: weston moves only those on request.
+        # Not a utility window (it is a dialog, a normal one to weston): weston moves only those on
+        # request.
         state=$(DISPLAY=$xwayland xprop -id "$window" _NET_WM_NAME _NET_WM_WINDOW_TYPE)
         grep -q '_NET_WM_NAME(UTF8_STRING) = "Marble Path"' <<<"$state" ||
             fail "xwayland: the window's title isn't Marble Path: $state"
@@ -219,6 +220,31 @@ if [ "$desktop" = openbox ] || [ "$desktop" = bare ]; then
         grep -qF "$want" <<<"$state" || fail "$desktop: no $want in: $state"
     done
     echo "$desktop: the window showed at $X,$Y with the class $app_id, out of the task bar"
+fi
+
+# active_is WINDOW: waits up to three seconds for the window manager to make WINDOW the active one.
+active_is() {
+    for _ in $(seq 30); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if [ "$desktop" = openbox ]; then
+    # Active when it appears, as an application's window is, so a screen reader starts there;
+    # and out of task bars, yet reached by Alt+Tab from another window.
+    active_is "$window" || fail "openbox: the window isn't active when it appears"
+    xmessage -title "another window" "another window" &
+    other=$!
+    on_exit="kill $other 2>/dev/null || true; $on_exit"
+    other_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^another window$' |
+        head -1) || fail "openbox: the other window never showed"
+    xdotool windowactivate "$other_window" 2>/dev/null || true
+    active_is "$other_window" || fail "openbox: the other window never became active"
+    xdotool key alt+Tab
+    active_is "$window" || fail "openbox: Alt+Tab didn't reach the window"
+    kill "$other"
+    echo "openbox: the window was active when it appeared, and Alt+Tab reached it"
 fi
 
 # Mapped is not yet painted: wait for the first game's three balls.

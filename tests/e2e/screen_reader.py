@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-# The running game as a screen reader sees it over AT-SPI: the names of the window and its
-# controls, a ball selected and moved by presses alone, a press on "Начать" that answers at once
-# though it opens the name prompt, and a panel that hides the cells under it.
+# The running game as a screen reader sees it over AT-SPI: the window as a window, the names of its
+# controls, a ball selected and moved by presses alone, each with the events a reader follows
+# (once), a press on "Начать" that answers at once though it opens the name prompt, and panels
+# that hide the cells under them and say so by state changes.
 #   screen_reader.py DUMP_FOLDER    writes the tree before and after the move there
 import re
 import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 CELL = re.compile(r"^Строка ([1-9]), столбец ([1-9]): (.*)$")
 
@@ -100,10 +101,63 @@ def press(node):
 def wait_for(what, test, seconds=3.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        pump()
         if test():
             return
         time.sleep(0.05)
     fail(what)
+
+
+# Hands the events that have come in to their listeners.
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Events:
+    """The events a reader follows, as they reach the bus: (type, detail1, source)."""
+
+    TYPES = ("object:state-changed:showing", "object:state-changed:sensitive",
+             "object:state-changed:focused", "object:property-change:accessible-name",
+             "object:property-change:accessible-description")
+
+    def __init__(self):
+        self.seen = []
+        for kind in self.TYPES:
+            pyatspi.Registry.registerEventListener(self._note, kind)
+
+    def _note(self, event):
+        self.seen.append((event.type, event.detail1, event.source))
+
+    def take(self, settle=0.5):
+        """What came since the last take, once nothing more has come for `settle` seconds."""
+        count = -1
+        while count != len(self.seen):
+            count = len(self.seen)
+            end = time.monotonic() + settle
+            while time.monotonic() < end:
+                pump()
+                time.sleep(0.02)
+        taken, self.seen = self.seen, []
+        return taken
+
+
+# The sources of the events of that type and detail.
+def sources(events, kind, detail=None):
+    return [source for (k, d, source) in events if k == kind and (detail is None or d == detail)]
+
+
+# Fails unless `events` hold exactly one of that type and detail from `node` and, when `alone`,
+# none from any other.
+def once(events, kind, detail, node, what, alone=True):
+    found = sources(events, kind, detail)
+    if not alone:
+        found = [source for source in found if source == node]
+    if found != [node]:
+        names = [source.name for source in found]
+        fail(f"{what}: {len(found)} {kind} ({detail}) events, from {names}, not one from "
+             f"\"{node.name}\"")
 
 
 # Writes one line per accessible: role | name | showing, selected.
@@ -118,7 +172,12 @@ def dump(window, path):
 
 def main():
     folder = sys.argv[1]
+    events = Events()
     window = find_window()
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        fail(f"the window's role is {window.getRoleName()}, not frame")
+    # Active once it appears, with no window manager to make it so: a reader starts there.
+    wait_for("the window isn't active", lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
 
     # Names: the window, the hot spots, the displays, the panels; no blanks left on a score.
     names = by_name(window)
@@ -150,18 +209,33 @@ def main():
     if not move:
         fail("no ball with an empty neighbour")
     (sx, sy), (tx, ty), ball = move
+    events.take()
     press(board[(sx, sy)][0])
     wait_for("the pressed ball isn't selected",
              lambda: selected(cells(window)[(sx, sy)][0]))
     source = cells(window)[(sx, sy)][0]
     if not source.name.endswith(", выбран"):
         fail(f"the selected cell is named \"{source.name}\"")
+    # The selected cell becomes the reader's current object, once.
+    taken = events.take()
+    once(taken, "object:state-changed:focused", 1, source, "the selection")
+    if not source.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the selected cell doesn't say it is focused")
     dump(window, f"{folder}/tree-selected.txt")
 
-    press(cells(window)[(tx, ty)][0])
+    score = next(node for node in walk(window) if (node.name or "").startswith("Текущие очки"))
+    target = cells(window)[(tx, ty)][0]
+    press(target)
     wait_for(f"the ball never reached ({tx},{ty})",
              lambda: cells(window)[(tx, ty)][1] == ball)
     wait_for("the score isn't 5 after the move", lambda: "Текущие очки: 5" in by_name(window))
+    # The arrival is the current object, once, and says what the move brought; the score
+    # label tells its new name once.
+    taken = events.take()
+    once(taken, "object:state-changed:focused", 1, target, "the move")
+    once(taken, "object:property-change:accessible-name", None, score, "the score", alone=False)
+    if "Текущие очки: 5" not in (target.description or ""):
+        fail(f"the arrival is described as \"{target.description}\"")
     # The source is empty unless one of the three new balls landed there; nothing is selected.
     after = cells(window)
     marked = [node.name for node, what in after.values() if selected(node) or "выбран" in what]
@@ -181,12 +255,51 @@ def main():
     names = by_name(window)
     if not showing(names["Регистрация"]):
         fail("the prompt's panel isn't showing")
+    # The prompt comes into sight as the reader's current object, saying what it asks.
+    prompt = panel(window, "Регистрация")
+    once(events.take(), "object:state-changed:focused", 1, prompt, "the prompt")
+    if prompt.description != "Введите ваше имя:":
+        fail(f"the prompt is described as \"{prompt.description}\"")
     box = names["Введите ваше имя:"]
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))
     wait_for("the prompt didn't close", lambda: not showing(by_name(window)["Регистрация"]))
     wait_for("the score isn't back to 0", lambda: "Текущие очки: 0" in by_name(window))
     print("screen reader: the prompt opened, took a name and closed")
+
+    # The leaderboard over the board: each cell says it stopped showing and can't be pressed,
+    # each leader line that it shows; closing says the reverse.
+    board = {node for node, _ in cells(window).values()}
+    events.take()
+    press(button(window, "Показать таблицу лидеров"))
+    leaders = panel(window, "Таблица лидеров")
+    wait_for("the leaderboard didn't show", lambda: showing(leaders))
+    for opening, name in ((True, "the leaderboard opening"), (False, "the leaderboard closing")):
+        if not opening:
+            press(button(window, "Спрятать таблицу лидеров"))
+            wait_for("the leaderboard didn't hide", lambda: not showing(leaders))
+        taken = events.take()
+        hidden = sources(taken, "object:state-changed:showing", 0)
+        shown = sources(taken, "object:state-changed:showing", 1)
+        insensitive = sources(taken, "object:state-changed:sensitive", 0 if opening else 1)
+        lines = [node for node in walk(leaders) if re.match(r"^[1-9]\.", node.name or "")]
+        cells_told = set(hidden if opening else shown)
+        lines_told = set(shown if opening else hidden)
+        if cells_told != board or len(hidden if opening else shown) != len(board):
+            fail(f"{name}: {len(cells_told & board)} of 81 cells told their showing once")
+        if set(insensitive) != board:
+            fail(f"{name}: {len(set(insensitive) & board)} of 81 cells told their pressable state")
+        if len(lines) != 9 or not set(lines) <= lines_told:
+            fail(f"{name}: {len(set(lines) & lines_told)} of 9 leader lines told their showing")
+        if board & set(shown if opening else hidden):
+            fail(f"{name}: cells told the wrong way")
+        if opening:
+            once(taken, "object:state-changed:focused", 1, leaders, name)
+    print("screen reader: the leaderboard told what it covered and uncovered")
+    # Its title picture is named by its lettering, as About's is.
+    if not any(node.name == "Liders" and node.getRole() == pyatspi.ROLE_IMAGE
+               for node in walk(leaders)):
+        fail("the leaderboard's title picture isn't named \"Liders\"")
 
     # A panel over the board: no cell is showing, the hot spots still are.
     press(button(window, "О программе"))
@@ -195,10 +308,31 @@ def main():
              lambda: not any(showing(node) for node, _ in cells(window).values()))
     if not showing(button(window, "Выход")):
         fail("the exit hot spot stopped showing under the panel")
+    if not any(node.name == "Marble Path" and node.getRole() == pyatspi.ROLE_IMAGE
+               for node in walk(panel(window, "О программе"))):
+        fail("About's title picture isn't named \"Marble Path\"")
     press(button(window, "Спрятать О программе"))
     wait_for("the cells didn't come back after the panel",
              lambda: all(showing(node) for node, _ in cells(window).values()))
     print("screen reader: the About panel hid the cells and gave them back")
 
+    # Rolled up, everything below the title strip tells it stopped showing, and the reverse
+    # when it comes down again; the hot spots of the strip keep showing.
+    strip = {button(window, name) for name in ("О программе", "Выход")}
+    below = {node for node, _ in cells(window).values()} | {button(window, "Начать игру")}
+    events.take()
+    for rolling, name in (("Свернуть", "the roll-up"), ("Развернуть", "the roll-down")):
+        press(button(window, rolling))
+        taken = events.take()
+        told = set(sources(taken, "object:state-changed:showing",
+                           0 if rolling == "Свернуть" else 1))
+        if not below <= told:
+            fail(f"{name}: {len(below & told)} of {len(below)} controls below the strip told "
+                 f"their showing")
+        if strip & set(sources(taken, "object:state-changed:showing")):
+            fail(f"{name}: a hot spot of the title strip told a change of its showing")
+    print("screen reader: the roll-up told what it hid and gave back")
 
-main()
+
+if __name__ == "__main__":
+    main()

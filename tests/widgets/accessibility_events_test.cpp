@@ -1,6 +1,7 @@
-// The events a listening screen reader gets: every cell tells it when its name changes. Qt sends
-// them only while an assistive technology is active, so this runs on X11 within an AT-SPI session
-// (tests/e2e/in_atspi_session.sh), not offscreen.
+// The events a listening screen reader gets: every cell tells it when its name changes, a cell
+// its selected state when the selection comes and goes, and a hot spot its name and description
+// when its tooltip changes. Qt sends them only while an assistive technology is active, so this
+// runs on X11 within an AT-SPI session (tests/e2e/in_atspi_session.sh), not offscreen.
 #include <QAccessible>
 #include <QSet>
 #include <QTest>
@@ -26,6 +27,41 @@ void noteRenamed(QAccessibleEvent* event) {
     }
 }
 
+// Every event that reaches a screen reader: its type, the accessible it is about, and for a state
+// change whether the selected state is among the changes.
+struct Told {
+    QAccessible::Event type;
+    QAccessibleInterface* about;
+    bool selection;
+};
+QList<Told> g_told;
+void noteTold(QAccessibleEvent* event) {
+    bool selection = false;
+    if (event->type() == QAccessible::StateChanged) {
+        selection = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;
+    }
+    g_told << Told{event->type(), event->accessibleInterface(), selection};
+}
+
+// Starts the window on one red ball at (5,5) and one blue at (1,1), listening.
+void startListening(GameWindow& w) {
+    w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
+    w.form.start();
+    w.form.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QAccessible::installUpdateHandler(noteTold);
+    g_told.clear();
+}
+
+int selectionChanges(QAccessibleInterface* about) {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::StateChanged && t.selection && t.about == about ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 class AccessibilityEventsTest : public QObject {
@@ -33,7 +69,124 @@ class AccessibilityEventsTest : public QObject {
 
   private slots:
     void everyCellTellsItsNewName();
+    void theSelectedStateTellsItsChanges();
+    void aHotSpotTellsItsNewTooltipAndNoOtherDoes();
+    void nothingIsToldWhileRolledUpNorAfter();
+    void theCurrentObjectAgainTellsOnlyItsNewDescription();
+    void cleanup() { QAccessible::installUpdateHandler(nullptr); }
 };
+
+int focusEvents() {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::Focus ? 1 : 0;
+    }
+    return count;
+}
+
+void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
+    GameWindow w;
+    startListening(w);
+    w.clickCell(5, 5);
+    QCOMPARE(focusEvents(), 1);
+    QVERIFY(w.cellReader(5, 5)->state().focused);
+    g_told.clear();
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 8);
+    w.click("Image4");  // rolled up while the ball travels
+    w.finishTravel();
+    QCOMPARE(w.cellSprite(5, 8), 1);
+    w.click("Image4");
+    QCOMPARE(focusEvents(), 0);
+    QVERIFY(!w.cellReader(5, 8)->state().focused);
+    // Down again, the next change is told as usual.
+    w.clickCell(5, 8);
+    QCOMPARE(focusEvents(), 1);
+}
+
+void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() {
+    GameWindow w;
+    startListening(w);
+    w.clickCell(5, 5);
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 8);
+    w.finishTravel();
+    QAccessibleInterface* arrival = w.cellReader(5, 8);
+    QVERIFY(arrival->state().focused);
+    QVERIFY(arrival->text(QAccessible::Description).contains(QStringLiteral("Текущие очки: 5")));
+    g_told.clear();
+    w.clickCell(5, 8);  // the ball that arrived, selected: the same current object
+    int descriptions = 0;
+    for (const Told& t : g_told) {
+        descriptions += t.type == QAccessible::DescriptionChanged && t.about == arrival ? 1 : 0;
+    }
+    QCOMPARE(focusEvents(), 0);
+    QCOMPARE(descriptions, 1);
+    QCOMPARE(arrival->text(QAccessible::Description), QString());
+    QVERIFY(arrival->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
+}
+
+void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
+    GameWindow w;
+    startListening(w);
+    QAccessibleInterface* red = w.cellReader(5, 5);
+    QAccessibleInterface* blue = w.cellReader(1, 1);
+    w.clickCell(5, 5);
+    QCOMPARE(selectionChanges(red), 1);
+    QVERIFY(red->state().selected);
+    g_told.clear();
+    w.clickCell(1, 1);  // the selection moves: both cells tell it, once each
+    QCOMPARE(selectionChanges(red), 1);
+    QCOMPARE(selectionChanges(blue), 1);
+    QVERIFY(!red->state().selected);
+    QVERIFY(blue->state().selected);
+    g_told.clear();
+    for (int i = 0; i < 9; ++i) {
+        GameWindow::tick(w.timer2());  // the hop moves the ball, not the selection
+    }
+    QCOMPARE(selectionChanges(blue), 0);
+}
+
+void AccessibilityEventsTest::aHotSpotTellsItsNewTooltipAndNoOtherDoes() {
+    GameWindow w;
+    startListening(w);
+    const struct {
+        const char* spot;  // clicked; its tooltip changes
+        const char* name;  // the name it has then
+    } cases[] = {
+        {"Image6", "Спрятать таблицу лидеров"},
+        {"Image7", "Спрятать О программе"},  // hides the leaderboard: Image6 keeps its tooltip
+        {"Image4", "Развернуть"},
+        {"Image4", "Свернуть"},
+    };
+    const QStringList spots = {QStringLiteral("Image4"), QStringLiteral("Image5"),
+                               QStringLiteral("Image6"), QStringLiteral("Image7"),
+                               QStringLiteral("Image8"), QStringLiteral("Image10")};
+    for (const auto& c : cases) {
+        g_told.clear();
+        w.click(QString::fromLatin1(c.spot));
+        for (const QString& spot : spots) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.control(spot));
+            int names = 0;
+            int descriptions = 0;
+            for (const Told& t : g_told) {
+                names += t.type == QAccessible::NameChanged && t.about == face ? 1 : 0;
+                descriptions +=
+                    t.type == QAccessible::DescriptionChanged && t.about == face ? 1 : 0;
+            }
+            const bool changed = spot == QLatin1String(c.spot);
+            QVERIFY2(names == (changed ? 1 : 0) && descriptions == (changed ? 1 : 0),
+                     qPrintable(QStringLiteral("%1 after %2: %3 name, %4 description events")
+                                    .arg(spot, c.spot)
+                                    .arg(names)
+                                    .arg(descriptions)));
+            if (changed) {
+                QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+                QCOMPARE(face->text(QAccessible::Description), QString::fromUtf8(c.name));
+            }
+        }
+    }
+}
 
 void AccessibilityEventsTest::everyCellTellsItsNewName() {
     // 27 games of three balls each put a ball on every cell once; each restart empties the last

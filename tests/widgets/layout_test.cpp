@@ -57,7 +57,9 @@ void LayoutTest::window() {
     QVERIFY(w.start());
     QCOMPARE(w.form.size(), QSize(403, 504));
     QVERIFY(w.form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    // Of the dialog type, not a tool window: a window manager's Alt+Tab reaches it though it
+    // stays out of task bars, and weston's Xwayland moves it.
+    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(w.form.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Marble Path"));
     QCOMPARE(w.form.objectName(), QStringLiteral("Form1"));

@@ -27,6 +27,8 @@
 
 namespace marble {
 
+class ScreenReaderLink;
+
 class Form1 final : public QWidget {
     Q_OBJECT
 
@@ -129,6 +131,7 @@ class Form1 final : public QWidget {
     OptionsPanel* options_ = nullptr;
     NamePrompt* frame4_ = nullptr;
     BoardWidget* board_ = nullptr;
+    ScreenReaderLink* reader_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
     std::array<PanelToggle, 3> toggles_{};

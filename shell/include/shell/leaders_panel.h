@@ -22,6 +22,8 @@ class LeadersPanel {
 
   private:
     void fill(double devicePixelRatio);
+    // Gives the panel its description for a screen reader from the captions.
+    void describe();
 
     Panel* frame2_;
     std::array<QString, kLeaderRanks + 1> names_;  // ranks 1..9

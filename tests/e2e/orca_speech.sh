@@ -1,0 +1,51 @@
+#!/bin/bash
+# The real game read by Orca itself, in the private AT-SPI session the screen-reader test makes:
+# what Orca says is taken from its debug log, so no sound device is needed. orca_speech.py plays
+# through AT-SPI and checks what was said.
+#   orca_speech.sh GAME [LOG_FOLDER]    leaves orca-debug.txt and speech.txt there
+set -euo pipefail
+
+game=$(realpath "$1")
+logs=$(realpath "${2:-$(mktemp -d)}")
+here=$(dirname "$(realpath "$0")")
+source "$here/window_driver.sh"
+source "$here/atspi_session.sh"
+run_under_xvfb 1280x1024 "orca xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher" "$@"
+trap 'eval "${on_exit:-}"' EXIT
+
+start_atspi_session
+# Orca's settings of its own, and no speech server: without a sound device speech-dispatcher
+# hangs Orca after its first utterance. Every utterance still goes to the debug log.
+prefs=$(mktemp -d)
+cat >"$prefs/orca-customizations.py" <<'PY'
+import orca.speech
+
+
+def _noSpeechServer(moduleName, speechServerInfo):
+    pass
+
+
+orca.speech._initSpeechServer = _noSpeechServer
+
+# The debug log line by line, so each utterance can be read as soon as it is said.
+import orca.debug
+
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1, encoding="utf-8")
+PY
+mkdir -p "$logs"
+debug=$logs/orca-debug.txt
+rm -f "$debug"
+orca -u "$prefs" --debug-file="$debug" >"$logs/orca.out" 2>&1 &
+orca_pid=$!
+on_exit="kill $orca_pid 2>/dev/null; rm -rf '$prefs'; ${on_exit:-}"
+for _ in $(seq 100); do
+    grep -q "SPEECH OUTPUT: 'Screen reader on." "$debug" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "SPEECH OUTPUT" "$debug" 2>/dev/null || fail "Orca never spoke (see $logs/orca.out)"
+
+start_game env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game"
+timeout 20 xdotool search --sync --onlyvisible --name '^Marble Path$' >/dev/null ||
+    fail "the window never showed"
+timeout 150 /usr/bin/python3 "$here/orca_speech.py" "$debug" "$logs/speech.txt"
