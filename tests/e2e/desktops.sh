@@ -137,7 +137,9 @@ startup-animation=none
 INI
     xwayland_flag=
     [ "$desktop" = xwayland ] && xwayland_flag=--xwayland
-    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --socket="$socket" \
+    # The compositor keeps the real clock: under faketime (a preloaded libfaketime) weston shows
+    # no client and moves none, while the game is still run on the fake one.
+    XDG_RUNTIME_DIR=$runtime env -u LD_PRELOAD weston --backend=x11-backend.so --use-pixman --socket="$socket" \
         --config="$runtime/weston.ini" --width=1024 --height=768 $xwayland_flag \
         >"$runtime/weston.log" 2>&1 &
     compositor=$!
