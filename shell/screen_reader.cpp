@@ -13,7 +13,7 @@
 #include "shell/form1.h"
 #include "shell/name_prompt.h"
 #include "shell/panel.h"
-#include "view/accessible_picture.h"
+#include "view/accessibility.h"
 #include "view/reader_focus.h"
 
 namespace marble {
@@ -30,8 +30,7 @@ QAccessible::State AccessibleWindow::state() const {
 AccessiblePanel::AccessiblePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
 
 QAccessible::State AccessiblePanel::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.offscreen = hiddenOnWindow(*widget());
+    QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *widget(), false);
     state.focused = hasReaderFocus(widget());
     return state;
 }
@@ -82,11 +81,7 @@ QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int ind
 }  // namespace
 
 void installWindowAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(windowFactory);
 }
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {
