@@ -2,8 +2,6 @@
 #include "leaders_file/file_bytes.h"
 
 #include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -25,6 +23,7 @@
 
 #include "file_fixture.h"
 #include "open_descriptors.h"
+#include "refuse_call.h"
 
 namespace marble {
 namespace {
@@ -342,15 +341,7 @@ TEST_F(HighScoreFile, WriteOverAFileThatCannotBeReadReportsItAndLeavesTheFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        sock_filter refuseRead[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pread64, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(std::size(refuseRead)), refuseRead};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        if (!test_support::refuseCall(SYS_pread64, EIO)) {
             ::_exit(3);
         }
         const std::string problem =
