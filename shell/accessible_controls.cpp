@@ -102,25 +102,10 @@ void AccessiblePushButton::doAction(const QString& action) {
     }
 }
 
-namespace {
-
-QAccessibleInterface* controlFactory(const QString&, QObject* object) {
-    if (auto* option = qobject_cast<QRadioButton*>(object)) {
-        return new AccessibleOption(option);
-    }
-    if (auto* label = qobject_cast<QLabel*>(object)) {
-        return new AccessibleLabel(label);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(object)) {
-        return new AccessiblePushButton(button);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessibleControls() {
-    installFactoryOnce(controlFactory);
+    installFactoryOnce(faceFor<AccessibleOption, QRadioButton>);
+    installFactoryOnce(faceFor<AccessibleLabel, QLabel>);
+    installFactoryOnce(faceFor<AccessiblePushButton, QPushButton>);
 }
 
 }  // namespace marble

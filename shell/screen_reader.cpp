@@ -55,19 +55,6 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
 
 namespace {
 
-QAccessibleInterface* windowFactory(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form1*>(object)) {
-        return new AccessibleWindow(form);
-    }
-    if (auto* panel = qobject_cast<Panel*>(object)) {
-        return new AccessiblePanel(panel);
-    }
-    if (auto* prompt = qobject_cast<NamePrompt*>(object)) {
-        return new AccessiblePanel(prompt);
-    }
-    return nullptr;
-}
-
 // The accessible's place below the window, the same however often it is asked for: a widget's
 // own accessible by the widget, a virtual child (a cell) by its parent's place and its index.
 QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int index) {
@@ -81,7 +68,9 @@ QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int ind
 }  // namespace
 
 void installWindowAccessibility() {
-    installFactoryOnce(windowFactory);
+    installFactoryOnce(faceFor<AccessibleWindow, Form1>);
+    installFactoryOnce(faceFor<AccessiblePanel, Panel>);
+    installFactoryOnce(faceFor<AccessiblePanel, NamePrompt>);
 }
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {

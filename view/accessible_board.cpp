@@ -169,19 +169,8 @@ void announceCellChange(BoardWidget& board, int image, bool selection) {
     QAccessible::updateAccessibility(&nameChanged);
 }
 
-namespace {
-
-QAccessibleInterface* boardFactory(const QString&, QObject* object) {
-    if (auto* board = qobject_cast<BoardWidget*>(object)) {
-        return new AccessibleBoard(board);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessibleBoard() {
-    installFactoryOnce(boardFactory);
+    installFactoryOnce(faceFor<AccessibleBoard, BoardWidget>);
 }
 
 }  // namespace marble

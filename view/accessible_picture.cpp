@@ -56,19 +56,8 @@ void AccessiblePicture::doAction(const QString& action) {
     }
 }
 
-namespace {
-
-QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
-    if (auto* control = qobject_cast<PictureControl*>(object)) {
-        return new AccessiblePicture(control);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessiblePictures() {
-    installFactoryOnce(pictureFactory);
+    installFactoryOnce(faceFor<AccessiblePicture, PictureControl>);
 }
 
 }  // namespace marble

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QObject>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -14,6 +16,13 @@ namespace marble {
 // Makes Qt's accessibility ask `factory` for the faces it makes; a second call with the same
 // factory changes nothing.
 void installFactoryOnce(QAccessible::InterfaceFactory factory);
+
+// A factory for installFactoryOnce: a `Face` for every `Widget`, nothing for any other object.
+template <typename Face, typename Widget>
+QAccessibleInterface* faceFor(const QString&, QObject* object) {
+    auto* widget = qobject_cast<Widget*>(object);
+    return widget != nullptr ? new Face(widget) : nullptr;
+}
 
 // Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
 // window cuts it off. A mouse can't reach it, so neither may a screen reader.
