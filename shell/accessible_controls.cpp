@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "view/accessible_picture.h"
+#include "view/accessibility.h"
 
 namespace marble {
 
@@ -33,9 +33,7 @@ QLabel* AccessibleLabel::label() const {
 }
 
 QAccessible::State AccessibleLabel::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.offscreen = hiddenOnWindow(*label());
-    return state;
+    return stateOnWindow(QAccessibleWidget::state(), *label(), false);
 }
 
 QString AccessibleLabel::text(QAccessible::Text t) const {
@@ -53,11 +51,9 @@ QRadioButton* AccessibleOption::option() const {
 }
 
 QAccessible::State AccessibleOption::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *option(), true);
     state.checkable = true;
     state.checked = option()->isChecked();
-    state.offscreen = hiddenOnWindow(*option());
-    state.disabled = state.disabled || state.offscreen;
     return state;
 }
 
@@ -69,14 +65,11 @@ QString AccessibleOption::text(QAccessible::Text t) const {
 }
 
 QStringList AccessibleOption::actionNames() const {
-    if (!pressable(*option())) {
-        return {};
-    }
-    return {pressAction(), toggleAction()};
+    return offeredActions(pressable(*option()), {pressAction(), toggleAction()});
 }
 
 void AccessibleOption::doAction(const QString& action) {
-    if ((action == pressAction() || action == toggleAction()) && actionNames().contains(action)) {
+    if (actionNames().contains(action)) {
         option()->click();
     }
 }
@@ -89,10 +82,7 @@ QPushButton* AccessiblePushButton::button() const {
 }
 
 QAccessible::State AccessiblePushButton::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.offscreen = hiddenOnWindow(*button());
-    state.disabled = state.disabled || state.offscreen;
-    return state;
+    return stateOnWindow(QAccessibleWidget::state(), *button(), true);
 }
 
 QString AccessiblePushButton::text(QAccessible::Text t) const {
@@ -103,41 +93,19 @@ QString AccessiblePushButton::text(QAccessible::Text t) const {
 }
 
 QStringList AccessiblePushButton::actionNames() const {
-    if (!pressable(*button())) {
-        return {};
-    }
-    return {pressAction()};
+    return offeredActions(pressable(*button()));
 }
 
 void AccessiblePushButton::doAction(const QString& action) {
-    if (action == pressAction() && actionNames().contains(action)) {
+    if (actionNames().contains(action)) {
         button()->click();
     }
 }
 
-namespace {
-
-QAccessibleInterface* controlFactory(const QString&, QObject* object) {
-    if (auto* option = qobject_cast<QRadioButton*>(object)) {
-        return new AccessibleOption(option);
-    }
-    if (auto* label = qobject_cast<QLabel*>(object)) {
-        return new AccessibleLabel(label);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(object)) {
-        return new AccessiblePushButton(button);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessibleControls() {
-    static const bool installed = [] {
-        QAccessible::installFactory(controlFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(faceFor<AccessibleOption, QRadioButton>);
+    installFactoryOnce(faceFor<AccessibleLabel, QLabel>);
+    installFactoryOnce(faceFor<AccessiblePushButton, QPushButton>);
 }
 
 }  // namespace marble

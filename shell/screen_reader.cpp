@@ -13,7 +13,7 @@
 #include "shell/form1.h"
 #include "shell/name_prompt.h"
 #include "shell/panel.h"
-#include "view/accessible_picture.h"
+#include "view/accessibility.h"
 #include "view/reader_focus.h"
 
 namespace marble {
@@ -30,8 +30,7 @@ QAccessible::State AccessibleWindow::state() const {
 AccessiblePanel::AccessiblePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
 
 QAccessible::State AccessiblePanel::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.offscreen = hiddenOnWindow(*widget());
+    QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *widget(), false);
     state.focused = hasReaderFocus(widget());
     return state;
 }
@@ -56,19 +55,6 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
 
 namespace {
 
-QAccessibleInterface* windowFactory(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form1*>(object)) {
-        return new AccessibleWindow(form);
-    }
-    if (auto* panel = qobject_cast<Panel*>(object)) {
-        return new AccessiblePanel(panel);
-    }
-    if (auto* prompt = qobject_cast<NamePrompt*>(object)) {
-        return new AccessiblePanel(prompt);
-    }
-    return nullptr;
-}
-
 // The accessible's place below the window, the same however often it is asked for: a widget's
 // own accessible by the widget, a virtual child (a cell) by its parent's place and its index.
 QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int index) {
@@ -82,11 +68,9 @@ QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int ind
 }  // namespace
 
 void installWindowAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(faceFor<AccessibleWindow, Form1>);
+    installFactoryOnce(faceFor<AccessiblePanel, Panel>);
+    installFactoryOnce(faceFor<AccessiblePanel, NamePrompt>);
 }
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {

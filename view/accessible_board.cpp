@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "view/accessibility.h"
 #include "view/board_widget.h"
 #include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
@@ -138,15 +139,12 @@ bool AccessibleCell::pressable() const {
 }
 
 QStringList AccessibleCell::actionNames() const {
-    if (!pressable()) {
-        return {};
-    }
-    return {pressAction()};
+    return offeredActions(pressable());
 }
 
 void AccessibleCell::doAction(const QString& action) {
     // Runs at once: nothing the click starts waits inside it, so the reader's call returns.
-    if (action == pressAction() && pressable()) {
+    if (actionNames().contains(action)) {
         emit board_->cellClicked(image_);
     }
 }
@@ -171,23 +169,8 @@ void announceCellChange(BoardWidget& board, int image, bool selection) {
     QAccessible::updateAccessibility(&nameChanged);
 }
 
-namespace {
-
-QAccessibleInterface* boardFactory(const QString&, QObject* object) {
-    if (auto* board = qobject_cast<BoardWidget*>(object)) {
-        return new AccessibleBoard(board);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessibleBoard() {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(faceFor<AccessibleBoard, BoardWidget>);
 }
 
 }  // namespace marble

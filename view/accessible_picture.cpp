@@ -1,17 +1,12 @@
-// The accessible face of the picture controls, and whether a control is hidden on the window.
+// The accessible face of the picture controls.
 #include "view/accessible_picture.h"
 
 #include <QAccessible>
 
+#include "view/accessibility.h"
 #include "view/picture_control.h"
 
 namespace marble {
-
-bool hiddenOnWindow(const QWidget& widget) {
-    // The visible region is the widget's rectangle clipped by its parents (the rolled-up window's
-    // height) less the opaque siblings stacked above it (the panels, the name prompt).
-    return widget.isVisible() && widget.visibleRegion().isEmpty();
-}
 
 AccessiblePicture::AccessiblePicture(PictureControl* control) : QAccessibleWidget(control) {}
 
@@ -21,11 +16,9 @@ QAccessible::Role AccessiblePicture::role() const {
 }
 
 QAccessible::State AccessiblePicture::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
     const PictureControl* c = control();
-    state.offscreen = hiddenOnWindow(*c);
     // What the mouse can't reach can't be pressed; a reader hears it unavailable.
-    state.disabled = state.disabled || (c->takesClicks() && state.offscreen);
+    QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *c, c->takesClicks());
     if (c->canBeSelected()) {
         state.selectable = true;
         state.selected = c->isSelected();
@@ -54,35 +47,17 @@ bool AccessiblePicture::pressable() const {
 }
 
 QStringList AccessiblePicture::actionNames() const {
-    if (!pressable()) {
-        return {};
-    }
-    return {pressAction()};
+    return offeredActions(pressable());
 }
 
 void AccessiblePicture::doAction(const QString& action) {
-    if (action == pressAction() && pressable()) {
+    if (actionNames().contains(action)) {
         emit control()->clicked();
     }
 }
 
-namespace {
-
-QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
-    if (auto* control = qobject_cast<PictureControl*>(object)) {
-        return new AccessiblePicture(control);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void installAccessiblePictures() {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(faceFor<AccessiblePicture, PictureControl>);
 }
 
 }  // namespace marble

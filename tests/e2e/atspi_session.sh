@@ -2,6 +2,8 @@
 # once they run under their Xvfb. Qt programs started afterwards talk to this bus, not to any
 # desktop's.
 #   start_atspi_session    sets DBUS_SESSION_BUS_ADDRESS; adds the teardown to $on_exit
+#   start_reader_game GAME    starts GAME (start_game) on X11 with its accessibility bridge on,
+#                             and waits until its window shows
 
 start_atspi_session() {
     local out
@@ -19,4 +21,10 @@ start_atspi_session() {
         sleep 0.1
     done
     fail "the AT-SPI bus never came up"
+}
+
+start_reader_game() {
+    start_game env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1"
+    timeout 20 xdotool search --sync --onlyvisible --name '^Marble Path$' >/dev/null ||
+        fail "the window never showed"
 }

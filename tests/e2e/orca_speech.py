@@ -67,20 +67,7 @@ def main():
         speech.step("the window appears", "Marble Path")
 
         board = reader.cells(window)
-        move = None
-        for (x, y), (node, what) in sorted(board.items()):
-            if what == "пусто":
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                target = board.get((x + dx, y + dy))
-                if target and target[1] == "пусто":
-                    move = ((x, y), (x + dx, y + dy), what)
-                    break
-            if move:
-                break
-        if not move:
-            reader.fail("no ball with an empty neighbour")
-        (sx, sy), (tx, ty), ball = move
+        (sx, sy), (tx, ty), ball = reader.first_move(board)
         reader.press(board[(sx, sy)][0])
         speech.step("a selection", f"Строка {sy}, столбец {sx}: {ball}, выбран")
         reader.press(reader.cells(window)[(tx, ty)][0])

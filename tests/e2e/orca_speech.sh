@@ -45,7 +45,5 @@ for _ in $(seq 100); do
 done
 grep -q "SPEECH OUTPUT" "$debug" 2>/dev/null || fail "Orca never spoke (see $logs/orca.out)"
 
-start_game env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game"
-timeout 20 xdotool search --sync --onlyvisible --name '^Marble Path$' >/dev/null ||
-    fail "the window never showed"
+start_reader_game "$game"
 timeout 150 /usr/bin/python3 "$here/orca_speech.py" "$debug" "$logs/speech.txt"

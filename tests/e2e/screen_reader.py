@@ -4,6 +4,7 @@
 # (once), a press on "Начать" that answers at once though it opens the name prompt, and panels
 # that hide the cells under them and say so by state changes.
 #   screen_reader.py DUMP_FOLDER    writes the tree before and after the move there
+import os
 import re
 import sys
 import time
@@ -14,9 +15,10 @@ from gi.repository import Atspi, GLib
 CELL = re.compile(r"^Строка ([1-9]), столбец ([1-9]): (.*)$")
 
 
-# Ends the test with a message on standard error.
+# Ends the test with a message on standard error, named by the script that runs (the scripts that
+# import this one share it).
 def fail(message):
-    print("screen_reader.py: " + message, file=sys.stderr)
+    print(os.path.basename(sys.argv[0]) + ": " + message, file=sys.stderr)
     sys.exit(1)
 
 
@@ -84,6 +86,19 @@ def cells(window):
     if len(found) != 81:
         fail(f"{len(found)} cells named \"Строка r, столбец c: ...\", not 81")
     return found
+
+
+def first_move(board):
+    """The first ball on `board` (by column, then row) with an empty neighbour, and that
+    neighbour: ((column, row), (column, row), what the ball's cell says)."""
+    for (x, y), (_, what) in sorted(board.items()):
+        if what == "пусто":
+            continue
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            target = board.get((x + dx, y + dy))
+            if target and target[1] == "пусто":
+                return (x, y), (x + dx, y + dy), what
+    fail("no ball with an empty neighbour")
 
 
 # Runs the node's press action; returns how long the call took to answer, in seconds.
@@ -195,20 +210,7 @@ def main():
 
     # A ball with an empty neighbour: press it, then the neighbour.
     board = cells(window)
-    move = None
-    for (x, y), (node, what) in sorted(board.items()):
-        if what == "пусто":
-            continue
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            target = board.get((x + dx, y + dy))
-            if target and target[1] == "пусто":
-                move = ((x, y), (x + dx, y + dy), what)
-                break
-        if move:
-            break
-    if not move:
-        fail("no ball with an empty neighbour")
-    (sx, sy), (tx, ty), ball = move
+    (sx, sy), (tx, ty), ball = first_move(board)
     events.take()
     press(board[(sx, sy)][0])
     wait_for("the pressed ball isn't selected",

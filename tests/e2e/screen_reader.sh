@@ -13,7 +13,5 @@ run_under_xvfb 1280x1024 "xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-
 trap 'eval "${on_exit:-}"' EXIT
 
 start_atspi_session
-start_game env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game"
-timeout 20 xdotool search --sync --onlyvisible --name '^Marble Path$' >/dev/null ||
-    fail "the window never showed"
+start_reader_game "$game"
 timeout 60 /usr/bin/python3 "$here/screen_reader.py" "$dumps"

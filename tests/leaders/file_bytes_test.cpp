@@ -2,8 +2,6 @@
 #include "leaders_file/file_bytes.h"
 
 #include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -18,13 +16,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
 
 #include "file_fixture.h"
 #include "open_descriptors.h"
+#include "refuse_call.h"
 
 namespace marble {
 namespace {
@@ -55,6 +56,59 @@ Bytes afterWrite(const TableBytes& table, const Bytes& old) {
         expected.insert(expected.end(), old.begin() + kTableBytes, old.end());
     }
     return expected;
+}
+
+// What a forked child sent back: whether it ended in the time given (else it was killed), how, and
+// the text its body returned.
+struct ChildReport {
+    bool ended = false;
+    int status = 0;
+    std::string text;
+};
+
+// Runs `body` in a forked child, which sends back the text it returns and ends with status 0; a
+// child still running after `limit` is killed, so a hang fails the test instead of stalling the
+// suite.
+ChildReport runInChild(const std::function<std::string()>& body, std::chrono::milliseconds limit) {
+    ChildReport report;
+    int result[2];
+    if (::pipe(result) != 0) {
+        ADD_FAILURE() << "no pipe for the child's report";
+        return report;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ADD_FAILURE() << "no child";
+        ::close(result[0]);
+        ::close(result[1]);
+        return report;
+    }
+    if (child == 0) {
+        const std::string text = body();
+        [[maybe_unused]] const ssize_t told = ::write(result[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    pid_t done = 0;
+    constexpr std::chrono::milliseconds kPoll{10};
+    for (std::chrono::milliseconds waited{0}; waited < limit && done == 0; waited += kPoll) {
+        done = ::waitpid(child, &report.status, WNOHANG);
+        if (done == 0) {
+            std::this_thread::sleep_for(kPoll);
+        }
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &report.status, 0);
+    }
+    report.ended = done == child;
+    char text[512];
+    for (ssize_t got = 0; (got = ::read(result[0], text, sizeof text)) > 0;) {
+        report.text.append(text, static_cast<std::size_t>(got));
+    }
+    ::close(result[0]);
+    return report;
 }
 
 class HighScoreFile : public test_support::FolderTest {};
@@ -292,42 +346,21 @@ TEST_F(HighScoreFile, ReadOnlyFolderWithoutTheFileReportsWhyItCantBeCreated) {
 // the test instead of stalling the suite.
 TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
     ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
-    int result[2];
-    ASSERT_EQ(::pipe(result), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TableBytes bytes{};
-        bytes.fill(0x55);
-        const int openBefore = test_support::openDescriptors();
-        const FileProblem problem = readTableBytes(file(), bytes);
-        const int left = test_support::openDescriptors() - openBefore;
-        const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; });
-        const std::string report =
-            (zeros ? "zeros|" : "bytes|") + std::to_string(left) + " left open|" + problem.message;
-        [[maybe_unused]] const ssize_t told = ::write(result[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(result[1]);
-    int status = 0;
-    pid_t done = 0;
-    for (int waited = 0; waited < 500 && done == 0; ++waited) {
-        done = ::waitpid(child, &status, WNOHANG);
-        if (done == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    if (done == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
-    char text[512] = {};
-    const ssize_t got = ::read(result[0], text, sizeof text - 1);
-    ::close(result[0]);
-    ASSERT_EQ(done, child) << "the read of a FIFO did not return within five seconds";
-    EXPECT_EQ(std::string(text, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
-              "zeros|0 left open|" + file().string() + ": cannot read: Illegal seek");
+    const ChildReport child = runInChild(
+        [&] {
+            TableBytes bytes{};
+            bytes.fill(0x55);
+            const int openBefore = test_support::openDescriptors();
+            const FileProblem problem = readTableBytes(file(), bytes);
+            const int left = test_support::openDescriptors() - openBefore;
+            const bool zeros =
+                std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; });
+            return (zeros ? "zeros|" : "bytes|") + std::to_string(left) + " left open|" +
+                   problem.message;
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(child.ended) << "the read of a FIFO did not return within five seconds";
+    EXPECT_EQ(child.text, "zeros|0 left open|" + file().string() + ": cannot read: Illegal seek");
 }
 
 // A file whose old bytes can't be read can't be put back if the write stops part way, so the
@@ -336,37 +369,18 @@ TEST_F(HighScoreFile, FifoNamedLikeTheFileIsAReadProblemNotAHang) {
 TEST_F(HighScoreFile, WriteOverAFileThatCannotBeReadReportsItAndLeavesTheFile) {
     const Bytes old = pattern(kTableBytes, 3);
     writeFileBytes(file(), old);
-    int result[2];
-    ASSERT_EQ(::pipe(result), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sock_filter refuseRead[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pread64, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(std::size(refuseRead)), refuseRead};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-            ::_exit(3);
-        }
-        const std::string problem =
-            writeTableBytes(file(), tableOf(pattern(kTableBytes, 9))).message;
-        [[maybe_unused]] const ssize_t told = ::write(result[1], problem.data(), problem.size());
-        ::_exit(0);
-    }
-    ::close(result[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    char text[512] = {};
-    const ssize_t got = ::read(result[0], text, sizeof text - 1);
-    ::close(result[0]);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the filter was not installed";
-    EXPECT_EQ(std::string(text, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
-              file().string() + ": cannot read: Input/output error");
+    const ChildReport child = runInChild(
+        [&] {
+            if (!test_support::refuseCall(SYS_pread64, EIO)) {
+                ::_exit(3);
+            }
+            return writeTableBytes(file(), tableOf(pattern(kTableBytes, 9))).message;
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(child.ended) << "the write did not return within five seconds";
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0)
+        << "the filter was not installed";
+    EXPECT_EQ(child.text, file().string() + ": cannot read: Input/output error");
     EXPECT_EQ(readFileBytes(file()), old);
 }
 

@@ -1,9 +1,6 @@
 // The recording's table after it: the one written, or the one in memory when the file can't be
 // read or locked at that moment.
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -16,6 +13,7 @@
 #include "leaders_file/file_store.h"
 
 #include "file_fixture.h"
+#include "refuse_call.h"
 
 namespace marble {
 namespace {
@@ -103,15 +101,7 @@ TEST_F(Recording, FileSystemWithoutLocksRecordsTheTableInMemory) {
     if (child == 0) {
         FileLeaderboardStore store(file());
         store.load();
-        sock_filter refuseFlock[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(std::size(refuseFlock)), refuseFlock};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        if (!test_support::refuseCall(SYS_flock, ENOLCK)) {
             ::_exit(3);
         }
         const std::string problem = store.record(10, "Tester");

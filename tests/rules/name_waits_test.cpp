@@ -12,14 +12,6 @@ namespace {
 
 constexpr const char* kEmptyRow = ".........";
 
-int ballCount(const Snapshot& s) {
-    int n = 0;
-    for (int y = 1; y <= kFieldSize; ++y)
-        for (int x = 1; x <= kFieldSize; ++x)
-            n += isBall(s.board(x, y)) ? 1 : 0;
-    return n;
-}
-
 // Queues what begin and its first turn step draw on an empty field.
 void queueNewGame(TestGame& t) {
     t.colours({1, 2, 3});

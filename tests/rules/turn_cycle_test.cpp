@@ -12,14 +12,6 @@ namespace {
 
 constexpr const char* kEmptyRow = ".........";
 
-int ballCount(const GameState& s) {
-    int n = 0;
-    for (int y = 1; y <= kFieldSize; ++y)
-        for (int x = 1; x <= kFieldSize; ++x)
-            n += isBall(s.board(x, y)) ? 1 : 0;
-    return n;
-}
-
 // Fills the whole field so that no two neighbours, in any direction, share a colour.
 void fillWithoutGroups(TestGame& t) {
     t.set([](GameState& s) {
@@ -108,8 +100,7 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
         t.colours({1, 1, 1});
         if (freeCells == 2)
             t.spawnAt({{9, 9}, {8, 9}});
-        for (int i = 0; i < kTriesPerBall + 1; ++i)
-            t.spawnAt({{1, 1}});
+        t.spawnFailsOn({1, 1});
         queueNewGame(t);
 
         t.start();
@@ -139,8 +130,7 @@ TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
     t.click({6, 9});
     t.click({7, 9});
     t.spawnAt({{9, 9}});
-    for (int i = 0; i < kTriesPerBall + 1; ++i)
-        t.spawnAt({{1, 1}});
+    t.spawnFailsOn({1, 1});
     t.finish();
     ASSERT_EQ(t.s().namesWaiting, 1);
     EXPECT_EQ(t.s().board(7, 9), moved);
@@ -155,8 +145,7 @@ TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
     EXPECT_EQ(t.scene().selectedImage, 0);
     t.click({8, 9});
     t.spawnAt({{9, 9}, {6, 9}});
-    for (int i = 0; i < kTriesPerBall + 1; ++i)
-        t.spawnAt({{1, 1}});
+    t.spawnFailsOn({1, 1});
     t.finish();
     EXPECT_EQ(t.spriteAt(8, 9), 1);
     EXPECT_EQ(t.spriteAt(9, 9), 0) << "a second failed spawn, waiting inside the first";
@@ -196,8 +185,7 @@ TEST(TurnCycle, AStrandedBallThatLeavesItsCellLeavesNothingUnshown) {
         t.click({1, 1});
         t.click({1, 2});
         t.spawnAt({{9, 9}});
-        for (int i = 0; i < kTriesPerBall + 1; ++i)
-            t.spawnAt({{1, 5}});
+        t.spawnFailsOn({1, 5});
         t.finish();
         ASSERT_EQ(t.s().namesWaiting, 1);
         ASSERT_EQ(t.spriteAt(9, 9), 0);

@@ -8,10 +8,6 @@ namespace marble {
 
 class PictureControl;
 
-// Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
-// window cuts it off. A mouse can't reach it, so neither may a screen reader.
-bool hiddenOnWindow(const QWidget& widget);
-
 // A picture control that takes clicks (a hot spot, a cell) is a button whose press action clicks
 // it; one that only shows (a preview) is a graphic. Without a name of its own it is named and
 // described by its tooltip, so a hot spot's name follows its tooltip as the panels toggle. A

@@ -15,6 +15,15 @@
 
 namespace marble::testing {
 
+// The balls inside the field, the border ring left out.
+inline int ballCount(const GameState& s) {
+    int n = 0;
+    for (int y = 1; y <= kFieldSize; ++y)
+        for (int x = 1; x <= kFieldSize; ++x)
+            n += isBall(s.board(x, y)) ? 1 : 0;
+    return n;
+}
+
 struct TestGame {
     ScriptedRandom random;
     MemoryLeaderboardStore store;
@@ -57,6 +66,12 @@ struct TestGame {
     // Queues a spawn: for each ball its column and row.
     void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }
     void colours(std::initializer_list<int> ks) { queueColours(random, ks); }
+    // Queues the candidates of a ball that finds no free cell: all kTriesPerBall + 1 of them on
+    // `taken`, the last of which ends the spawn.
+    void spawnFailsOn(Cell taken) {
+        for (int i = 0; i < kTriesPerBall + 1; ++i)
+            spawnAt({taken});
+    }
 
     // The intents, each followed by the names and the scene.
     void start() {

@@ -1,0 +1,34 @@
+// The pieces the accessible faces of the board, the pictures and the window's controls share.
+#include "view/accessibility.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace marble {
+
+void installFactoryOnce(QAccessible::InterfaceFactory factory) {
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (!installed.contains(factory)) {
+        installed.append(factory);
+        QAccessible::installFactory(factory);
+    }
+}
+
+bool hiddenOnWindow(const QWidget& widget) {
+    // The visible region is the widget's rectangle clipped by its parents (the rolled-up window's
+    // height) less the opaque siblings stacked above it (the panels, the name prompt).
+    return widget.isVisible() && widget.visibleRegion().isEmpty();
+}
+
+QAccessible::State stateOnWindow(QAccessible::State state, const QWidget& widget,
+                                 bool takesPresses) {
+    state.offscreen = hiddenOnWindow(widget);
+    state.disabled = state.disabled || (takesPresses && state.offscreen);
+    return state;
+}
+
+QStringList offeredActions(bool pressable, const QStringList& actions) {
+    return pressable ? actions : QStringList{};
+}
+
+}  // namespace marble

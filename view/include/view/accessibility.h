@@ -1,0 +1,40 @@
+// What every accessible face of the game's controls shares: its factory installed once, the
+// state of a control that a panel or the roll-up hides, and the actions offered while it can be
+// pressed.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace marble {
+
+// Makes Qt's accessibility ask `factory` for the faces it makes; a second call with the same
+// factory changes nothing.
+void installFactoryOnce(QAccessible::InterfaceFactory factory);
+
+// A factory for installFactoryOnce: a `Face` for every `Widget`, nothing for any other object.
+template <typename Face, typename Widget>
+QAccessibleInterface* faceFor(const QString&, QObject* object) {
+    auto* widget = qobject_cast<Widget*>(object);
+    return widget != nullptr ? new Face(widget) : nullptr;
+}
+
+// Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
+// window cuts it off. A mouse can't reach it, so neither may a screen reader.
+bool hiddenOnWindow(const QWidget& widget);
+
+// `state` as `widget` hidden on the window changes it: not showing then, and a control that
+// takes presses unavailable then too, since the mouse can't reach it.
+QAccessible::State stateOnWindow(QAccessible::State state, const QWidget& widget,
+                                 bool takesPresses);
+
+// What a control offers a reader: `actions` while it can be pressed, nothing while it can't.
+QStringList offeredActions(bool pressable, const QStringList& actions = {
+                                               QAccessibleActionInterface::pressAction()});
+
+}  // namespace marble
