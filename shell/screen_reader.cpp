@@ -131,12 +131,10 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, QWidget& board) {
+void ScreenReaderLink::heard(const std::optional<Announcement>& said, QWidget& board) {
     if (!QAccessible::isActive()) {
-        narrator_ = Narrator{};  // a reader that comes later starts from the game as it is then
-        return;
+        return;  // a reader that comes later hears from the next intent on
     }
-    const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
     // Rolled up, the window ends above the board.
     if (!said || board.geometry().top() >= window_.height()) {
         return;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "view/speech/narrator.h"
 
@@ -50,10 +51,10 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // Compares at once rather than after the current event (tests; a caller that just changed
     // what covers what).
     void compareNow();
-    // After every intent, with what the window now shows on `board`: tells the reader what the
-    // narrator makes of it, as the announced cell becoming its current object. Nothing is told
-    // while the window is rolled up (the change is taken all the same, and not told later).
-    void heard(const Snapshot& snapshot, const Scene& scene, QWidget& board);
+    // After every intent, with what the session's narrator made of it (GameSession::narration)
+    // and the board it speaks of: tells the reader, as the announced cell becoming its current
+    // object. Nothing is told while the window is rolled up (nor later).
+    void heard(const std::optional<Announcement>& said, QWidget& board);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +72,6 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     void watch(QObject* child);
 
     QWidget& window_;
-    Narrator narrator_;
     QHash<QString, Seen> seen_;  // by the accessible's place in the tree
     bool comparing_ = false;
     bool shownOnce_ = false;

@@ -48,7 +48,7 @@ TEST(SceneTravel, ATargetOnTheCutShortPathShowsItsBallAtOnce) {
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             EXPECT_EQ(cellsShowing(t, 3), c.shown[i])
                 << "target " << c.target.x << "," << c.target.y << ", state " << i;
-            ASSERT_TRUE(t.s().travelRunning);
+            ASSERT_TRUE(t.s().travel.running);
             if (i + 1 < c.shown.size())
                 t.step();
         }

@@ -15,6 +15,7 @@
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
+#include "session/game_session.h"
 #include "shell/leaders_panel.h"
 #include "shell/name_prompt.h"
 #include "shell/options_panel.h"
@@ -39,11 +40,13 @@ class Form1 final : public QWidget {
     // `store`. `quit` ends the program; tests pass one that only notes the call.
     Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
-    Game& game() { return game_; }
+    Game& game() { return session_.game(); }
+    // The game as the window runs it: its scene, its timers, its prompt and its narration.
+    const GameSession& session() const { return session_; }
     // Form_Load after the seeding: the table load and the first game, then what they show.
     void start();
-    // Shows what the game's snapshot says now: the board, the captions, the timers, the prompt.
-    // Every intent below ends with it; a test that set a position calls it itself.
+    // Shows what the session says now: the board, the captions, the timers, the prompt, and
+    // what the narrator made of the last intent. Every intent below ends with it.
     void refresh();
     const WindowState& windowState() const { return window_; }
     // First show, centred on the screen's available area and kept on it (startupPosition).
@@ -99,7 +102,7 @@ class Form1 final : public QWidget {
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
-    // Runs one of the game's intents, then shows what it changed.
+    // Runs one of the session's intents, then shows what it changed.
     template <class Intent>
     void play(Intent intent) {
         intent();
@@ -111,8 +114,7 @@ class Form1 final : public QWidget {
     void showPrompt(bool namesWait);
 
     QuitAction quit_;
-    Game game_;
-    SceneKeeper keeper_;
+    GameSession session_;
     WindowState window_;
     double ratio_;
     SpriteSet sprites_;
