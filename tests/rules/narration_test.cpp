@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "leaders/leaderboard_store.h"
+#include "rules/random_source.h"
+#include "session/game_session.h"
 #include "tests/support/test_game.h"
 #include "view/speech/narrator.h"
 
@@ -231,6 +236,56 @@ TEST(Narration, ASwitchOfRulesNamesTheRules) {
     ASSERT_EQ(l.said.size(), 3u);
     EXPECT_EQ(l.said[2],
               (Announcement{cellIndex(5, 5), "Правила: Lines. Игра окончена. Текущие очки: 40"}));
+}
+
+}  // namespace
+}  // namespace marble::testing
+
+namespace marble::testing {
+namespace {
+
+// A narrator that joins a game at any intent, at rest or while a ball travels, says from then on
+// what the session's narrator, which followed the whole game, says.
+TEST(Narration, ANarratorJoiningMidWayTellsWhatOneThatFollowedTheWholeGameTells) {
+    constexpr int kIntents = 4000;
+    const int joinAt[] = {0, 1, 2, 5, 17, 60, 333, 1234, 2900};
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SeededRandom random(seed);
+        MemoryLeaderboardStore store;
+        GameSession session(random, store);
+        session.answerNamesWith([](const Snapshot&) { return std::optional<std::string>("Late"); });
+        SeededRandom dice(seed * 7919);
+        const auto below = [&](int n) { return static_cast<int>(dice.next() * n); };
+        session.start();
+        std::vector<Narrator> late(std::size(joinAt));
+        int told = 0;
+        for (int intent = 0; intent < kIntents; ++intent) {
+            const int roll = below(100);
+            if (roll < 55) {
+                session.clickCell(cellAtIndex(1 + below(kCellCount)));
+            } else if (roll < 90) {
+                session.travelStep();
+            } else if (roll < 98) {
+                session.bounceStep();
+            } else if (roll < 99) {
+                session.newGame();
+            } else {
+                session.chooseMode(below(2) == 0 ? Mode::Lines : Mode::Block);
+            }
+            told += session.narration() ? 1 : 0;
+            for (std::size_t j = 0; j < late.size(); ++j) {
+                if (intent == joinAt[j]) {
+                    late[j].join(session.snapshot(), session.scene());
+                } else if (intent > joinAt[j]) {
+                    const std::optional<Announcement> heard =
+                        late[j].heard(session.events(), session.snapshot(), session.scene());
+                    ASSERT_EQ(heard, session.narration())
+                        << "seed " << seed << ", joined at " << joinAt[j] << ", intent " << intent;
+                }
+            }
+        }
+        EXPECT_GT(told, 150) << "seed " << seed;
+    }
 }
 
 }  // namespace

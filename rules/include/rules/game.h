@@ -57,8 +57,8 @@ class Game {
 
     const Snapshot& snapshot() const { return s_; }
     // The one seam for tests and benchmarks: puts the game into a position, as if it had been
-    // played there; a game under way, so start() is not needed. The travel, the waiting names and
-    // the counters stay as they are.
+    // played there; a game under way, so start() is not needed. The travel and the waiting names
+    // stay as they are; it tells no event.
     void setPosition(const GameState& position);
 
   private:
