@@ -74,6 +74,7 @@ void startThreeBalls(Listened& l) {
 
 TEST(Narration, SelectionAndMoveAreEachSaidOnceWithAllTheMoveBrought) {
     Listened l;
+    l.t.set([](GameState& s) { s.mode = Mode::Lines; });  // a position before the start-up
     startThreeBalls(l);
     EXPECT_TRUE(l.said.empty()) << "the first game is the window's, not news";
 
