@@ -217,6 +217,32 @@ TEST(Narration, AGameOverIsToldWithItsScoreBeforeTheName) {
     EXPECT_EQ(l.said[2], (Announcement{cellIndex(9, 9), "Игра окончена. Текущие очки: 105"}));
 }
 
+// Answered at once, as a script answers it, the game over is told with the move that ended the
+// game and the new game that follows, on the new game's first ball.
+TEST(Narration, AGameOverAnsweredAtOnceIsToldBeforeTheNewGame) {
+    Listened l;
+    startThreeBalls(l);
+    fillAllBut(l.t, {{9, 9}, {1, 9}, {2, 9}}, 100);
+    l.t.spawnAt({{9, 8}, {1, 9}, {2, 9}});
+    l.t.colours({4, 4, 4});
+    l.t.colours({7, 6, 5});
+    l.t.spawnAt({{9, 1}, {1, 9}, {5, 5}});
+    l.t.colours({1, 2, 3});
+    l.click({9, 8});
+    l.click({9, 9});
+    l.finish();
+    ASSERT_EQ(l.t.prompts, 1);
+    ASSERT_EQ(l.said.size(), 2u);
+    EXPECT_EQ(l.said[1].image, cellIndex(9, 1));
+    EXPECT_EQ(l.said[1].more,
+              "Новые шары: Строка 8, столбец 9: красный шар; Строка 9, столбец 1: синий шар; "
+              "Строка 9, столбец 2: зелёный шар. Следующие шары: жёлтый шар; жёлтый шар; жёлтый "
+              "шар. Поле заполнено. Игра окончена. Текущие очки: 105. Новая игра. Новые шары: "
+              "Строка 1, столбец 9: сиреневый шар; Строка 5, столбец 5: голубой шар; Строка 9, "
+              "столбец 1: фиолетовый шар. Следующие шары: красный шар; синий шар; зелёный шар. "
+              "Текущие очки: 0");
+}
+
 // A switch of rules names the rules now in force, then what the game over brought.
 TEST(Narration, ASwitchOfRulesNamesTheRules) {
     Listened l;

@@ -24,6 +24,9 @@ bool isNews(const GameEvent& event) {
 }
 
 void addSentence(std::string& to, const std::string& sentence) {
+    if (sentence.empty()) {
+        return;
+    }
     if (!to.empty()) {
         to += ". ";
     }
@@ -60,6 +63,41 @@ std::string gameOverText(const GameOver& over) {
     said += "Игра окончена. ";
     said += currentScoreName(over.score);
     return said;
+}
+
+// What a stretch of news says, in order: a move's arrival with what it cleared and brought, a game
+// over that waits for a name (one that doesn't is followed by the new game, which says it all), a
+// switch of rules.
+struct Told {
+    std::string more;
+    int image = 0;  // the arrived ball's cell, 0 for none
+    bool arrived = false;
+    bool scoreSaid = false;
+};
+
+void tellStretch(GameEvents::const_iterator first, GameEvents::const_iterator last, bool newGame,
+                 Told& told) {
+    for (auto event = first; event != last; ++event) {
+        if (const auto* ball = std::get_if<BallArrived>(&*event)) {
+            told.arrived = true;
+            told.image = cellIndex(ball->ball.cell);
+        } else if (const auto* cleared = std::get_if<GroupsCleared>(&*event)) {
+            addSentence(told.more, clearedList(*cleared));
+        } else if (const auto* placed = std::get_if<BallsPlaced>(&*event)) {
+            if (!newGame) {  // a new game names all its balls itself
+                addSentence(told.more, ballList("Новые шары: ", placed->balls));
+            }
+        } else if (const auto* preview = std::get_if<PreviewChanged>(&*event)) {
+            addSentence(told.more, nextColours(*preview));
+        } else if (const auto* over = std::get_if<GameOver>(&*event)) {
+            if (over->waitsForName) {
+                addSentence(told.more, gameOverText(*over));
+                told.scoreSaid = true;
+            }
+        } else if (const auto* rules = std::get_if<RulesSwitched>(&*event)) {
+            addSentence(told.more, "Правила: " + rulesName(rules->mode));
+        }
+    }
 }
 
 }  // namespace
@@ -101,22 +139,22 @@ std::optional<Announcement> Narrator::heard(const GameEvents& events, const Snap
 }
 
 std::optional<Announcement> Narrator::tell(const GameEvents& news, const Scene& scene) {
-    // A game begun is told from the board it starts with, and only what came after it follows.
-    auto from = news.begin();
-    std::string more;
-    int image = 0;
+    // A game begun is told from the board it starts with; what ended the game before it, when no
+    // earlier intent told it (a name answered at once), comes first.
+    auto begun = news.end();
     for (auto event = news.begin(); event != news.end(); ++event) {
         if (std::holds_alternative<GameBegun>(*event)) {
-            from = std::next(event);
+            begun = event;
         }
     }
-    const bool newGame = from != news.begin();
-    if (newGame) {
-        for (auto event = news.begin(); event != from; ++event) {
-            if (const auto* rules = std::get_if<RulesSwitched>(&*event)) {
-                more = "Правила: " + rulesName(rules->mode);
-            }
+    Told told;
+    if (begun == news.end()) {
+        tellStretch(news.begin(), news.end(), false, told);
+        if (told.arrived && !told.scoreSaid) {
+            addSentence(told.more, currentScoreName(scene));
         }
+    } else {
+        tellStretch(news.begin(), begun, false, told);
         // The board starts afresh: the new balls are all the balls there are.
         std::vector<BallAt> balls;
         for (int index = 1; index <= kCellCount; ++index) {
@@ -127,45 +165,28 @@ std::optional<Announcement> Narrator::tell(const GameEvents& news, const Scene& 
         if (balls.empty()) {
             return std::nullopt;
         }
-        image = cellIndex(balls.front().cell);
-        addSentence(more, "Новая игра");
-        addSentence(more, ballList("Новые шары: ", balls));
-    }
-
-    bool arrived = false;
-    bool scoreSaid = false;
-    for (auto event = from; event != news.end(); ++event) {
-        if (const auto* ball = std::get_if<BallArrived>(&*event)) {
-            arrived = true;
-            image = cellIndex(ball->ball.cell);
-        } else if (const auto* cleared = std::get_if<GroupsCleared>(&*event)) {
-            addSentence(more, clearedList(*cleared));
-        } else if (const auto* placed = std::get_if<BallsPlaced>(&*event)) {
-            if (!newGame) {
-                addSentence(more, ballList("Новые шары: ", placed->balls));
-            }
-        } else if (const auto* preview = std::get_if<PreviewChanged>(&*event)) {
-            addSentence(more, nextColours(*preview));
-        } else if (const auto* over = std::get_if<GameOver>(&*event)) {
-            addSentence(more, gameOverText(*over));
-            scoreSaid = true;
-        } else if (const auto* rules = std::get_if<RulesSwitched>(&*event)) {
-            addSentence(more, "Правила: " + rulesName(rules->mode));
+        addSentence(told.more, "Новая игра");
+        addSentence(told.more, ballList("Новые шары: ", balls));
+        Told after;
+        tellStretch(std::next(begun), news.end(), true, after);
+        addSentence(told.more, after.more);
+        if (!after.scoreSaid) {
+            addSentence(told.more, currentScoreName(scene));
         }
+        told.image = cellIndex(balls.front().cell);
     }
-    if ((arrived || newGame) && !scoreSaid) {
-        addSentence(more, currentScoreName(scene));
-    }
-    if (more.empty()) {
+    if (told.more.empty()) {
         if (scene.selectedImage != 0 && scene.selectedImage != restSelected_) {
             return Announcement{scene.selectedImage, {}};  // its name ends in ", выбран"
         }
         return std::nullopt;
     }
-    if (image == 0) {
-        image = scene.selectedImage != 0 ? scene.selectedImage : lastImage_ != 0 ? lastImage_ : 1;
+    if (told.image == 0) {
+        told.image = scene.selectedImage != 0 ? scene.selectedImage
+                     : lastImage_ != 0        ? lastImage_
+                                              : 1;
     }
-    return Announcement{image, more};
+    return Announcement{told.image, told.more};
 }
 
 }  // namespace marble
