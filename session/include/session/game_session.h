@@ -49,8 +49,8 @@ class GameSession {
 
     const Snapshot& snapshot() const { return game_.snapshot(); }
     const Scene& scene() const { return keeper_.scene(); }
+    // Read-only: every intent goes through the session, so the scene and the narration see it.
     const Game& game() const { return game_; }
-    Game& game() { return game_; }
 
     // The timers a window runs: the travel's step every kTravelStepMs, the hop's every
     // kBounceStepMs, each while it is due.

@@ -40,7 +40,7 @@ class Form1 final : public QWidget {
     // `store`. `quit` ends the program; tests pass one that only notes the call.
     Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
-    Game& game() { return session_.game(); }
+    const Game& game() const { return session_.game(); }
     // The game as the window runs it: its scene, its timers, its prompt and its narration.
     const GameSession& session() const { return session_; }
     // Form_Load after the seeding: the table load and the first game, then what they show.

@@ -32,7 +32,7 @@ struct TestGame {
     MemoryLeaderboardStore store;
     std::vector<std::string> problems;
     GameSession session{random, store, [this](std::string_view p) { problems.emplace_back(p); }};
-    Game& game = session.game();
+    const Game& game = session.game();
     // The prompt's answer. Every game over that waits gets it at once, as often as one waits,
     // unless the test holds the names and enters them itself.
     std::string name = "Tester";
