@@ -243,6 +243,28 @@ TEST(Narration, AGameOverAnsweredAtOnceIsToldBeforeTheNewGame) {
               "Текущие очки: 0");
 }
 
+// A game over that waits while a ball still travels is told at once, before its prompt; the
+// travel's end then tells only what the move brought.
+TEST(Narration, AGameOverDuringATravelIsToldAtOnce) {
+    Listened l;
+    startThreeBalls(l);
+    l.t.holdNames = true;
+    l.t.set([](GameState& s) { s.score = 40; });
+    l.click({1, 1});
+    l.t.spawnAt({{2, 2}, {3, 3}, {4, 4}});
+    l.t.colours({6, 7, 1});
+    l.click({1, 4});
+    l.chooseMode(Mode::Block);
+    ASSERT_TRUE(l.t.s().travel.running);
+    ASSERT_EQ(l.said.size(), 2u);
+    EXPECT_EQ(l.said[1],
+              (Announcement{cellIndex(1, 1), "Правила: Block. Игра окончена. Текущие очки: 45"}));
+    l.finish();
+    ASSERT_EQ(l.said.size(), 3u);
+    EXPECT_EQ(l.said[2].image, cellIndex(1, 4));
+    EXPECT_EQ(l.said[2].more.find("Игра окончена"), std::string::npos) << l.said[2].more;
+}
+
 // A switch of rules names the rules now in force, then what the game over brought.
 TEST(Narration, ASwitchOfRulesNamesTheRules) {
     Listened l;

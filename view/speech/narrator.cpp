@@ -23,6 +23,12 @@ bool isNews(const GameEvent& event) {
            std::holds_alternative<RulesSwitched>(event);
 }
 
+// A game over that waits, or the switch of rules before it: told even while a ball travels.
+bool endsTheGameNow(const GameEvent& event) {
+    const auto* over = std::get_if<GameOver>(&event);
+    return (over != nullptr && over->waitsForName) || std::holds_alternative<RulesSwitched>(event);
+}
+
 void addSentence(std::string& to, const std::string& sentence) {
     if (sentence.empty()) {
         return;
@@ -108,6 +114,10 @@ std::string spokenText(const Scene& scene, const Announcement& said) {
     return text;
 }
 
+int Narrator::elsewhere(const Scene& scene) const {
+    return scene.selectedImage != 0 ? scene.selectedImage : lastImage_ != 0 ? lastImage_ : 1;
+}
+
 void Narrator::join(const Snapshot& snapshot, const Scene& scene) {
     joined_ = true;
     sinceRest_.clear();
@@ -120,13 +130,24 @@ std::optional<Announcement> Narrator::heard(const GameEvents& events, const Snap
         join(snapshot, scene);
         return std::nullopt;
     }
+    // While a ball travels, only a game over that waits for a name is told at once (with the
+    // switch of rules that ended it), before its prompt; the travel's end says the rest.
+    GameEvents atOnce;
     for (const GameEvent& event : events) {
-        if (isNews(event)) {
+        if (snapshot.travel.running && endsTheGameNow(event)) {
+            atOnce.push_back(event);
+        } else if (isNews(event)) {
             sinceRest_.push_back(event);
         }
     }
     if (snapshot.travel.running) {
-        return std::nullopt;  // a travel's end says it all at once
+        Told told;
+        tellStretch(atOnce.begin(), atOnce.end(), false, told);
+        if (told.more.empty()) {
+            return std::nullopt;
+        }
+        lastImage_ = elsewhere(scene);
+        return Announcement{lastImage_, told.more};
     }
     const GameEvents news = std::move(sinceRest_);
     sinceRest_.clear();
@@ -181,12 +202,7 @@ std::optional<Announcement> Narrator::tell(const GameEvents& news, const Scene& 
         }
         return std::nullopt;
     }
-    if (told.image == 0) {
-        told.image = scene.selectedImage != 0 ? scene.selectedImage
-                     : lastImage_ != 0        ? lastImage_
-                                              : 1;
-    }
-    return Announcement{told.image, told.more};
+    return Announcement{told.image != 0 ? told.image : elsewhere(scene), told.more};
 }
 
 }  // namespace marble

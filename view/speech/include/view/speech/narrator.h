@@ -36,14 +36,17 @@ class Narrator {
     // followed the whole game would.
     void join(const Snapshot& snapshot, const Scene& scene);
     // After every intent: the events it told, in order, and the snapshot and the scene that the
-    // window then shows. Says something only once the game has come to rest (no ball travels),
-    // for what the events since it last rested brought: a move's end with all it brought, a game
-    // over, a new game, a selection. A narrator that never joined joins at its first call.
+    // window then shows. Says something once the game has come to rest (no ball travels), for
+    // what the events since it last rested brought: a move's end with all it brought, a game over,
+    // a new game, a selection; while a ball travels, only a game over that waits for a name. A
+    // narrator that never joined joins at its first call.
     std::optional<Announcement> heard(const GameEvents& events, const Snapshot& snapshot,
                                       const Scene& scene);
 
   private:
     std::optional<Announcement> tell(const GameEvents& news, const Scene& scene);
+    // Where an announcement without a cell of its own is told.
+    int elsewhere(const Scene& scene) const;
 
     bool joined_ = false;
     int restSelected_ = 0;  // the selected image when the game last came to rest
