@@ -40,7 +40,7 @@ void addSentence(std::string& to, const std::string& sentence) {
 }
 
 // "Новые шары: Строка 1, столбец 2: синий шар; Строка 7, столбец 3: красный шар".
-std::string ballList(const char* title, const std::vector<BallAt>& balls) {
+std::string ballList(const std::string& title, const std::vector<BallAt>& balls) {
     std::string said = title;
     for (std::size_t i = 0; i < balls.size(); ++i) {
         said += (i == 0 ? "" : "; ") + ballName(balls[i]);
@@ -50,8 +50,7 @@ std::string ballList(const char* title, const std::vector<BallAt>& balls) {
 
 // "Убрано шаров: 5: Строка 1, столбец 1: красный шар; …".
 std::string clearedList(const GroupsCleared& cleared) {
-    return ballList(("Убрано шаров: " + std::to_string(cleared.balls.size()) + ": ").c_str(),
-                    cleared.balls);
+    return ballList("Убрано шаров: " + std::to_string(cleared.balls.size()) + ": ", cleared.balls);
 }
 
 // "Следующие шары: красный шар; синий шар; зелёный шар".
