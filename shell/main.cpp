@@ -15,6 +15,17 @@
 
 namespace {
 
+// An argument spelt exactly as one of `names`, as the launcher matches them: `--version=2` or
+// `-hv` is some other argument, which the game ignores.
+bool asked(const QStringList& arguments, const QStringList& names) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (names.contains(arguments[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // --help and --version print their text and end the program with status 0; every other argument
 // is left alone, as the game reads none. This runs before any window system is reached, so both
 // answer on a terminal without a display.
@@ -34,15 +45,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                                      QStringLiteral("Show the version and end."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.parse(arguments);  // an unknown option is no error: the game ignores it
-    if (parser.isSet(help)) {
+    if (asked(arguments, {QStringLiteral("-h"), QStringLiteral("--help")})) {
         // Without an application object Qt names the program by a placeholder.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("marble-path"));
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (asked(arguments, {QStringLiteral("-v"), QStringLiteral("--version")})) {
         std::puts("marble-path " MARBLE_VERSION);
         return 0;
     }
