@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "assets/asset_pixmap.h"
 #include "view/picture_control.h"
