@@ -16,8 +16,8 @@
 // commit the pictures it writes into tests/widgets/reference/ (on Qt 6.4) or, on a newer Qt, the
 // ones it writes into reference/qt6.N/ where Qt 6.4's don't match. A failing comparison leaves
 // the picture it got next to the test binary as NAME.actual.png.
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -217,7 +217,8 @@ std::vector<QRect> textBoxes(QWidget* root) {
             qobject_cast<QLineEdit*>(widget) != nullptr) {
             boxes.push_back(place);
         } else if (const auto* box = qobject_cast<QGroupBox*>(widget)) {
-            boxes.push_back(place.adjusted(0, 0, 0, box->contentsRect().top() + 1 - place.height()));
+            boxes.push_back(
+                place.adjusted(0, 0, 0, box->contentsRect().top() + 1 - place.height()));
         }
     }
     return boxes;
@@ -245,9 +246,10 @@ std::vector<QRect> textBoxesOf(const QString& state) {
     if (!w.start()) {
         return boxes;
     }
-    const QHash<QString, QString> hotSpots = {{QStringLiteral("about"), QStringLiteral("Image7")},
-                                              {QStringLiteral("leaders"), QStringLiteral("Image6")},
-                                              {QStringLiteral("options"), QStringLiteral("Image10")}};
+    const QHash<QString, QString> hotSpots = {
+        {QStringLiteral("about"), QStringLiteral("Image7")},
+        {QStringLiteral("leaders"), QStringLiteral("Image6")},
+        {QStringLiteral("options"), QStringLiteral("Image10")}};
     if (hotSpots.contains(state)) {
         w.click(hotSpots[state]);
     }
@@ -300,9 +302,9 @@ bool edgeOrMix(const QImage& picture, int x, int y, QRgb now) {
 }
 
 // Empty when every pixel where `own` differs from Qt 6.4's `reference` by more than
-// `tolerance`, what the comparison lets through, lies in one of the text boxes (logical pixels, scaled by the pictures'
-// `ratio`) or is an edge or a mix of its neighbours in the reference; else how many don't and
-// where.
+// `tolerance`, what the comparison lets through, lies in one of the text boxes (logical pixels,
+// scaled by the pictures' `ratio`) or is an edge or a mix of its neighbours in the reference; else
+// how many don't and where.
 QString strayDifferences(const QImage& own, const QImage& reference,
                          const std::vector<QRect>& boxes, qreal ratio, int tolerance,
                          int& changed) {
@@ -335,13 +337,15 @@ QString strayDifferences(const QImage& own, const QImage& reference,
             }
         }
     }
-    return stray == 0 ? QString()
-                      : QStringLiteral("%1 changed pixels neither in text nor an edge or a mix, within %2,%3 %4x%5")
-                            .arg(stray)
-                            .arg(where.x())
-                            .arg(where.y())
-                            .arg(where.width())
-                            .arg(where.height());
+    return stray == 0
+               ? QString()
+               : QStringLiteral(
+                     "%1 changed pixels neither in text nor an edge or a mix, within %2,%3 %4x%5")
+                     .arg(stray)
+                     .arg(where.x())
+                     .arg(where.y())
+                     .arg(where.width())
+                     .arg(where.height());
 }
 
 }  // namespace
@@ -469,14 +473,18 @@ void ScreenshotTest::newerQtReferencesDifferOnlyInTextAndEdges() {
                     boxesOf.insert(state, textBoxesOf(state));
                 }
                 QVERIFY2(!boxesOf[state].empty(), qPrintable(state));
-                const qreal ratio = parts.captured(2).isEmpty() ? 1.0 : parts.captured(2).toDouble();
-                const QImage mine = QImage(own.filePath(file)).convertToFormat(QImage::Format_RGB32);
-                const QImage base = QImage(folder + QLatin1Char('/') + file)
-                                        .convertToFormat(QImage::Format_RGB32);
+                const qreal ratio =
+                    parts.captured(2).isEmpty() ? 1.0 : parts.captured(2).toDouble();
+                const QImage mine =
+                    QImage(own.filePath(file)).convertToFormat(QImage::Format_RGB32);
+                const QImage base =
+                    QImage(folder + QLatin1Char('/') + file).convertToFormat(QImage::Format_RGB32);
                 QVERIFY2(!mine.isNull() && !base.isNull(), qPrintable(own.filePath(file)));
                 int changed = 0;
-                const QString stray = strayDifferences(mine, base, boxesOf[state], ratio, tolerance, changed);
-                QVERIFY2(stray.isEmpty(), qPrintable(own.filePath(file) + QStringLiteral(": ") + stray));
+                const QString stray =
+                    strayDifferences(mine, base, boxesOf[state], ratio, tolerance, changed);
+                QVERIFY2(stray.isEmpty(),
+                         qPrintable(own.filePath(file) + QStringLiteral(": ") + stray));
                 qInfo("%s/%s: %d pixels changed, all in text or on edges", qPrintable(qt),
                       qPrintable(file), changed);
                 ++accepted;
