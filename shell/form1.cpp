@@ -65,7 +65,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setWindowTitle(QStringLiteral("Marble Path"));
     // Closing the window ends the program, whatever window flags it carries.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
+    keepSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
     installAccessibleControls();
     installWindowAccessibility();

@@ -100,6 +100,8 @@ class Form1 final : public QWidget {
     // Past the drag distance from the press, hands a drag of our own moves to an X11 window
     // manager; true once it has taken it.
     bool handedToWindowManager(const QMouseEvent& move);
+    // Fixes the window's size at `size` (device-independent pixels), whole on every screen.
+    void keepSize(QSize size);
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
