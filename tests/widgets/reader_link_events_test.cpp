@@ -126,14 +126,19 @@ void ReaderLinkEventsTest::aPanelOpenedAgainIsCurrentAgain() {
 void ReaderLinkEventsTest::aReaderThatComesBackStartsFromTheWindowAsItIs() {
     GameWindow w;
     startListening(w);
+    // The reader goes away and comes back (the link hears both; the bridge stays up, so the
+    // link's next look is the returning reader's first).
     QAccessible::setActive(false);
-    w.click("Image6");  // the leaderboard covers the board while no reader listens
-    letTheLinkLook();
-    g_told.clear();  // Qt's own events of the click, which reach the handler all the same
     QAccessible::setActive(true);
+    w.click("Image6");  // the leaderboard covers the board
     letTheLinkLook();
-    // What changed while nobody listened is where the returning reader starts: nothing is told.
-    QCOMPARE(g_told.size(), 0);
+    // The window as the reader first sees it is where its changes start: the link tells nothing
+    // of the cover (Qt's own events of the click are not the link's).
+    int linkEvents = 0;
+    for (const Told& t : g_told) {
+        linkEvents += t.pressability || t.type == QAccessible::Focus ? 1 : 0;
+    }
+    QCOMPARE(linkEvents, 0);
     // From there on, changes are told again.
     w.click("Image6");
     letTheLinkLook();

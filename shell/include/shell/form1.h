@@ -77,6 +77,7 @@ class Form1 final : public QWidget {
     NamePrompt& prompt();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Form_MouseDown, Form_MouseMove, Form_MouseUp: only presses on the bare background get here.
     void mousePressEvent(QMouseEvent* event) override;
@@ -102,6 +103,9 @@ class Form1 final : public QWidget {
     bool handedToWindowManager(const QMouseEvent& move);
     // Fixes the window's size at `size` (device-independent pixels), whole on every screen.
     void keepSize(QSize size);
+    // Takes the pictures again when the window's pixel ratio is no longer the one they were
+    // taken at: the window went to another screen, or its screen changed its scale.
+    void followScreenRatio();
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
