@@ -245,6 +245,9 @@ void Form1::showCentred() {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // A window on two screens of different scale may be drawn at the larger one's with no event
+    // but this paint (Qt's Wayland platform).
+    followScreenRatio();
     QPainter painter(this);
     drawInBands(painter, background_, event->rect());
 }
