@@ -116,6 +116,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     window_.dragging = 0;
+    handOff_.reset();
 }
 
 }  // namespace marble
