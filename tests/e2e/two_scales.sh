@@ -79,7 +79,8 @@ for _ in $(seq 100); do
     locate_in 0 0 800 700 403 && break
     sleep 0.1
 done
-locate_in 0 0 800 700 403 || fail "the window never showed on the plain output (found: $("$probe" find 0 0 800 700))"
+locate_in 0 0 800 700 403 ||
+    fail "the window never showed on the plain output (found: $("$probe" find 0 0 800 700))"
 set -- $(rect_of Frame1)
 board_left=$1 board_top=$2 board_width=$3 board_height=$4
 # Mapped is not yet painted: wait for the first game's three balls.
@@ -90,8 +91,14 @@ done
 # The pointer off the window, so that no tooltip covers a cell.
 xdotool mousemove 790 690
 sleep 0.3
-sharp=$("$probe" empty "$X" "$Y" 1)
-[ "$sharp" -ge 78 ] || fail "at first $sharp of the empty cells show the plain empty-cell picture, not 78"
+sharp=0
+for _ in $(seq 30); do
+    sharp=$("$probe" empty "$X" "$Y" 1)
+    [ "$sharp" -ge 78 ] && break
+    sleep 0.1
+done
+[ "$sharp" -ge 78 ] || fail "at first $sharp empty cells show the plain empty-cell picture, not 78"
+echo "plain output: the window showed at $X,$Y, its $sharp empty cells drawn plain"
 
 # Drags the title strip's bare background from the pointer's place by DX DY of the X screen, in
 # steps. Weston reads the pointer on the output it is over: on the dense one at half the server's
@@ -111,11 +118,10 @@ drag_by() {
     sleep 0.3
 }
 
-echo "plain output: the window showed at $X,$Y"
 # The back end keeps the pointer within the output the press was on while the button is down, and
 # Qt draws a window on two outputs at the scale of the one it was on first: the window goes over
 # in two drags, each ending with the pointer on the output it began on. The title strip's bare
-# background lies from 25 to 340 pixels across the window (device-independent).
+# background lies from 28 to 331 pixels across the window (device-independent).
 # Onto the dense output: first half over (the pointer stops at the plain output's edge, 799) ...
 drag_by $((X + 100)) $((Y + 10)) $((799 - X - 100)) 20
 locate_in 0 0 800 700 101 || fail "the window didn't go halfway onto the dense output"
