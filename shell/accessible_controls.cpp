@@ -103,9 +103,9 @@ void AccessiblePushButton::doAction(const QString& action) {
 }
 
 void installAccessibleControls() {
-    installFactoryOnce(faceFor<AccessibleOption, QRadioButton>);
-    installFactoryOnce(faceFor<AccessibleLabel, QLabel>);
-    installFactoryOnce(faceFor<AccessiblePushButton, QPushButton>);
+    QAccessible::installFactory(faceFor<AccessibleOption, QRadioButton>);
+    QAccessible::installFactory(faceFor<AccessibleLabel, QLabel>);
+    QAccessible::installFactory(faceFor<AccessiblePushButton, QPushButton>);
 }
 
 }  // namespace marble

@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,7 +16,11 @@
 #include "shell/name_prompt.h"
 #include "shell/panel.h"
 #include "view/accessibility.h"
+#include "view/board_widget.h"
 #include "view/reader_focus.h"
+
+#include "accessible_controls.h"
+#include "panel_way_out.h"
 
 namespace marble {
 
@@ -29,6 +35,58 @@ QAccessible::State AccessibleWindow::state() const {
 
 AccessiblePanel::AccessiblePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
 
+AccessiblePanel::~AccessiblePanel() {
+    if (wayOut_ != 0) {
+        QAccessible::deleteAccessibleInterface(wayOut_);
+    }
+}
+
+QAccessibleInterface* AccessiblePanel::wayOut() const {
+    auto* panel = qobject_cast<Panel*>(widget());
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    if (wayOut_ == 0) {
+        wayOut_ = QAccessible::registerAccessibleInterface(new PanelWayOut(panel));
+    }
+    return QAccessible::accessibleInterface(wayOut_);
+}
+
+int AccessiblePanel::childCount() const {
+    return QAccessibleWidget::childCount() + (qobject_cast<Panel*>(widget()) != nullptr ? 1 : 0);
+}
+
+QAccessibleInterface* AccessiblePanel::child(int index) const {
+    const int own = QAccessibleWidget::childCount();
+    return index == own ? wayOut() : QAccessibleWidget::child(index);
+}
+
+int AccessiblePanel::indexOfChild(const QAccessibleInterface* child) const {
+    if (child != nullptr && child == wayOut()) {
+        return QAccessibleWidget::childCount();
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface* AccessiblePanel::childAt(int x, int y) const {
+    QAccessibleInterface* out = wayOut();
+    if (out != nullptr && out->rect().contains(x, y)) {
+        return out;
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+QStringList AccessiblePanel::actionNames() const {
+    QAccessibleInterface* out = wayOut();
+    return out != nullptr ? out->actionInterface()->actionNames() : QStringList{};
+}
+
+void AccessiblePanel::doAction(const QString& action) {
+    if (QAccessibleInterface* out = wayOut()) {
+        out->actionInterface()->doAction(action);
+    }
+}
+
 QAccessible::State AccessiblePanel::state() const {
     QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *widget(), false);
     state.focused = hasReaderFocus(widget());
@@ -36,6 +94,9 @@ QAccessible::State AccessiblePanel::state() const {
 }
 
 QString AccessiblePanel::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description && !readerFocusDescription(widget()).isEmpty()) {
+        return readerFocusDescription(widget());  // what the game told as it came back
+    }
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
         // The name prompt is named by its caption, "Регистрация".
         if (const auto* box = qobject_cast<const QGroupBox*>(widget())) {
@@ -43,10 +104,12 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
         }
     }
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-        // The prompt says what it asks for: the caption of its name box, "Введите ваше имя:".
+        // The prompt says what it asks for, the caption of its name box, and the name the box
+        // already holds: "Введите ваше имя: Ann".
         for (const QLabel* label : widget()->findChildren<QLabel*>()) {
-            if (label->buddy() != nullptr) {
-                return label->text();
+            if (const auto* box = qobject_cast<const QLineEdit*>(label->buddy())) {
+                return box->text().isEmpty() ? label->text()
+                                             : label->text() + QLatin1Char(' ') + box->text();
             }
         }
     }
@@ -67,10 +130,16 @@ QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int ind
 
 }  // namespace
 
+void installAccessibleFaces() {
+    installBoardAccessibility();
+    installAccessibleControls();
+    installWindowAccessibility();
+}
+
 void installWindowAccessibility() {
-    installFactoryOnce(faceFor<AccessibleWindow, Form1>);
-    installFactoryOnce(faceFor<AccessiblePanel, Panel>);
-    installFactoryOnce(faceFor<AccessiblePanel, NamePrompt>);
+    QAccessible::installFactory(faceFor<AccessibleWindow, Form1>);
+    QAccessible::installFactory(faceFor<AccessiblePanel, Panel>);
+    QAccessible::installFactory(faceFor<AccessiblePanel, NamePrompt>);
 }
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {
@@ -131,17 +200,73 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, QWidget& board) {
+void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board) {
     if (!QAccessible::isActive()) {
         narrator_ = Narrator{};  // a reader that comes later starts from the game as it is then
         return;
     }
+    board_ = &board;
+    // The one place the game's narration reaches the reader.
     const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
-    // Rolled up, the window ends above the board.
-    if (!said || board.geometry().top() >= window_.height()) {
+    if (!said) {
         return;
     }
-    moveReaderFocus(&board, said->image, QString::fromStdString(said->more));
+    lastCell_ = said->image;
+    // Rolled up, the window ends above the board.
+    if (board.geometry().top() >= window_.height()) {
+        return;
+    }
+    tell(&board, said->image, QString::fromStdString(said->more));
+}
+
+void ScreenReaderLink::tell(QObject* object, int child, const QString& description) {
+    if (!readerTakesAnnouncements()) {
+        moveReaderFocus(object, child, description);
+        return;
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (face != nullptr && child > 0) {
+        face = face->child(child - 1);
+    }
+    QString text = face != nullptr ? face->text(QAccessible::Name) : QString();
+    if (!description.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + description;
+    }
+    announceToReader(object, text);
+}
+
+void ScreenReaderLink::backToBoard(const QString& description) {
+    if (board_ == nullptr) {
+        return;
+    }
+    // The selected ball, else the cell last told, else row 1, column 1.
+    int image = board_->scene().selectedImage;
+    if (image == 0) {
+        image = lastCell_ != 0 ? lastCell_ : 1;
+    }
+    if (readerTakesAnnouncements()) {
+        moveReaderFocus(board_, image);
+        announceToReader(board_, description);
+    } else {
+        moveReaderFocus(board_, image, description);
+    }
+}
+
+void ScreenReaderLink::setWindowSpots(QWidget* rollUp, QWidget* exit) {
+    rollUpSpot_ = rollUp;
+    exitSpot_ = exit;
+}
+
+void ScreenReaderLink::tellQuitting() {
+    if (!QAccessible::isActive() || exitSpot_ == nullptr) {
+        return;
+    }
+    tell(exitSpot_, 0, QStringLiteral("Выход из игры"));
+    // The reader asks the window what it was told about while the window still answers; only
+    // the bus is served meanwhile, no click and no timer of the game.
+    QEventLoop listening;
+    QTimer::singleShot(kLastWordsMs, &listening, &QEventLoop::quit);
+    listening.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ScreenReaderLink::compareSoon() {
@@ -165,6 +290,7 @@ void ScreenReaderLink::compareNow() {
     // The changes are told after the panel or prompt that came into sight (the last one found,
     // which lies on top): a reader then reads it first, not after a hundred cells.
     QObject* cameIntoSight = nullptr;
+    QObject* wentOutOfSight = nullptr;
     QList<std::pair<QAccessibleInterface*, QAccessible::Event>> showingChanged;
     QList<QAccessibleInterface*> pressableChanged;
     struct Step {
@@ -195,6 +321,9 @@ void ScreenReaderLink::compareNow() {
             (!known || !before->showing)) {
             cameIntoSight = iface->object();
         }
+        if (iface->role() == QAccessible::Dialog && known && before->showing && !seen.showing) {
+            wentOutOfSight = iface->object();
+        }
         if (!seen.showing && iface->object() != nullptr && hasReaderFocus(iface->object())) {
             clearReaderFocus();
         }
@@ -206,8 +335,26 @@ void ScreenReaderLink::compareNow() {
         }
     }
     seen_ = std::move(now);
-    if (cameIntoSight != nullptr) {
-        moveReaderFocus(cameIntoSight);
+    // Rolled up, the window ends above the board.
+    const bool rolledUp = board_ != nullptr && board_->geometry().top() >= window_.height();
+    const bool rolled = !firstLook && rolledUp != rolledUp_;
+    rolledUp_ = rolledUp;
+    const QString restored = QStringLiteral("Окно развёрнуто");
+    if (rolled && rolledUp) {
+        if (rollUpSpot_ != nullptr) {
+            tell(rollUpSpot_, 0, QStringLiteral("Окно свёрнуто"));
+        }
+    } else if (cameIntoSight != nullptr) {
+        moveReaderFocus(cameIntoSight, 0, rolled ? restored : QString());
+    } else if (rolled) {
+        backToBoard(restored);
+    } else if (wentOutOfSight != nullptr && !rolledUp && !readerFocusWithin(board_)) {
+        // A panel or the prompt closed and nothing took its place: back to the board, where
+        // the reader's current object was before it.
+        const QString name = wentOutOfSight->property("accessibleName").toString();
+        backToBoard(qobject_cast<Panel*>(wentOutOfSight) != nullptr
+                        ? QStringLiteral("Панель закрыта: ") + name
+                        : QString());
     }
     for (const auto& [iface, type] : showingChanged) {
         QAccessibleEvent showing(iface, type);

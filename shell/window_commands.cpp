@@ -6,6 +6,8 @@
 #include "shell/layout.h"
 #include "view/twips.h"
 
+#include "screen_reader.h"
+
 namespace marble {
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -30,6 +32,9 @@ void Form1::Image4_Click() {
 }
 
 void Form1::Image5_Click() {
+    timer1_.stop();
+    timer2_.stop();
+    reader_->tellQuitting();
     quit_();
 }
 

@@ -170,7 +170,7 @@ void announceCellChange(BoardWidget& board, int image, bool selection) {
 }
 
 void installAccessibleBoard() {
-    installFactoryOnce(faceFor<AccessibleBoard, BoardWidget>);
+    QAccessible::installFactory(faceFor<AccessibleBoard, BoardWidget>);
 }
 
 }  // namespace marble

@@ -5,6 +5,7 @@
 
 #include "view/accessibility.h"
 #include "view/picture_control.h"
+#include "view/reader_focus.h"
 
 namespace marble {
 
@@ -36,6 +37,11 @@ QString AccessiblePicture::text(QAccessible::Text t) const {
         return c->spokenName();
     }
     if (t == QAccessible::Description) {
+        // While it is the reader's current object, what the game told about it (the roll-up).
+        const QString told = readerFocusDescription(c);
+        if (!told.isEmpty()) {
+            return told;
+        }
         return c->accessibleDescription().isEmpty() ? c->toolTip().trimmed()
                                                     : c->accessibleDescription();
     }
@@ -57,7 +63,7 @@ void AccessiblePicture::doAction(const QString& action) {
 }
 
 void installAccessiblePictures() {
-    installFactoryOnce(faceFor<AccessiblePicture, PictureControl>);
+    QAccessible::installFactory(faceFor<AccessiblePicture, PictureControl>);
 }
 
 }  // namespace marble
