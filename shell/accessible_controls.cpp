@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "view/accessibility.h"
+#include "view/click_echo.h"
 
 namespace marble {
 
@@ -69,7 +70,7 @@ QStringList AccessibleOption::actionNames() const {
 }
 
 void AccessibleOption::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         option()->click();
     }
 }
@@ -97,7 +98,7 @@ QStringList AccessiblePushButton::actionNames() const {
 }
 
 void AccessiblePushButton::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         button()->click();
     }
 }

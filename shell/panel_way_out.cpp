@@ -6,6 +6,7 @@
 
 #include "shell/panel.h"
 #include "view/accessibility.h"
+#include "view/click_echo.h"
 #include "view/twips.h"
 
 namespace marble {
@@ -101,7 +102,7 @@ QStringList PanelWayOut::actionNames() const {
 }
 
 void PanelWayOut::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         emit panel_->backgroundClicked();
     }
 }

@@ -17,6 +17,7 @@
 #include "shell/panel.h"
 #include "view/accessibility.h"
 #include "view/board_widget.h"
+#include "view/click_echo.h"
 #include "view/reader_focus.h"
 
 #include "accessible_controls.h"
@@ -144,6 +145,7 @@ void installWindowAccessibility() {
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {
     installWindowAccessibility();
+    dropClickEchoes();
     QAccessible::installActivationObserver(this);
     window_.installEventFilter(this);
     for (QObject* child : window_.children()) {

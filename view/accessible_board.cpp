@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "view/accessibility.h"
+#include "view/click_echo.h"
 #include "view/board_widget.h"
 #include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
@@ -144,7 +145,7 @@ QStringList AccessibleCell::actionNames() const {
 
 void AccessibleCell::doAction(const QString& action) {
     // Runs at once: nothing the click starts waits inside it, so the reader's call returns.
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         emit board_->cellClicked(image_);
     }
 }

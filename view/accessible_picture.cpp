@@ -4,6 +4,7 @@
 #include <QAccessible>
 
 #include "view/accessibility.h"
+#include "view/click_echo.h"
 #include "view/picture_control.h"
 #include "view/reader_focus.h"
 
@@ -57,7 +58,7 @@ QStringList AccessiblePicture::actionNames() const {
 }
 
 void AccessiblePicture::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         emit control()->clicked();
     }
 }
