@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "view/accessibility.h"
-#include "view/click_echo.h"
 #include "view/board_widget.h"
+#include "view/click_echo.h"
 #include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
 
