@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +222,11 @@ void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, Board
 
 void ScreenReaderLink::tell(QObject* object, int child, const QString& description) {
     if (!readerTakesAnnouncements()) {
+        if (child > 0 && object == board_ && hasReaderFocus(object, child)) {
+            // Told again (the ball that just arrived, selected): as a new object, or not at all.
+            renewCellFace(*board_, child);
+            clearReaderFocus();
+        }
         moveReaderFocus(object, child, description);
         return;
     }
@@ -259,16 +263,12 @@ void ScreenReaderLink::setWindowSpots(QWidget* rollUp, QWidget* exit) {
     exitSpot_ = exit;
 }
 
-void ScreenReaderLink::tellQuitting() {
+bool ScreenReaderLink::tellQuitting() {
     if (!QAccessible::isActive() || exitSpot_ == nullptr) {
-        return;
+        return false;
     }
     tell(exitSpot_, 0, QStringLiteral("Выход из игры"));
-    // The reader asks the window what it was told about while the window still answers; only
-    // the bus is served meanwhile, no click and no timer of the game.
-    QEventLoop listening;
-    QTimer::singleShot(kLastWordsMs, &listening, &QEventLoop::quit);
-    listening.exec(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 void ScreenReaderLink::compareSoon() {

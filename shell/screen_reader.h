@@ -78,9 +78,11 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     void heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board);
     // The title strip's roll-up and exit hot spots, which the reader is told about.
     void setWindowSpots(QWidget* rollUp, QWidget* exit);
-    // Before the program ends by the exit hot spot: tells a listening reader, and gives it a
-    // moment to ask the window what it was told.
-    void tellQuitting();
+    // Before the program ends by the exit hot spot: tells a listening reader, and says whether
+    // one listens; the window then waits kLastWordsMs, so the reader can ask what it was told.
+    bool tellQuitting();
+
+    static constexpr int kLastWordsMs = 400;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,8 +104,6 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     void tell(QObject* object, int child, const QString& description);
     // Makes a board cell the current object, described by `description`.
     void backToBoard(const QString& description);
-
-    static constexpr int kLastWordsMs = 400;
 
     QWidget& window_;
     Narrator narrator_;

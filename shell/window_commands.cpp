@@ -1,5 +1,6 @@
 // What a frame would do for a framed window: roll up, quit; and the panels and start button.
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "rules/game.h"
 #include "shell/form1.h"
@@ -32,9 +33,14 @@ void Form1::Image4_Click() {
 }
 
 void Form1::Image5_Click() {
-    timer1_.stop();
-    timer2_.stop();
-    reader_->tellQuitting();
+    if (reader_->tellQuitting()) {
+        // A listening reader reads the goodbye while the window still answers it: the press
+        // returns, and the game's timers run no more.
+        timer1_.stop();
+        timer2_.stop();
+        QTimer::singleShot(ScreenReaderLink::kLastWordsMs, this, [this] { quit_(); });
+        return;
+    }
     quit_();
 }
 

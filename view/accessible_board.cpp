@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <utility>
 
 #include "view/accessibility.h"
 #include "view/board_widget.h"
@@ -39,6 +40,12 @@ QAccessibleInterface* AccessibleBoard::cell(int image) const {
         id = QAccessible::registerAccessibleInterface(new AccessibleCell(board(), image));
     }
     return QAccessible::accessibleInterface(id);
+}
+
+void AccessibleBoard::renew(int image) {
+    if (image >= 1 && image <= kCellCount && cells_[image] != 0) {
+        QAccessible::deleteAccessibleInterface(std::exchange(cells_[image], 0));
+    }
 }
 
 QAccessibleInterface* AccessibleBoard::child(int index) const {
@@ -168,6 +175,13 @@ void announceCellChange(BoardWidget& board, int image, bool selection) {
     }
     QAccessibleEvent nameChanged(cell, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+}
+
+void renewCellFace(QWidget& board, int image) {
+    if (auto* face =
+            dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(&board))) {
+        face->renew(image);
+    }
 }
 
 void installAccessibleBoard() {

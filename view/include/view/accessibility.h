@@ -23,6 +23,11 @@ QAccessibleInterface* faceFor(const QString&, QObject* object) {
 // Makes Qt's accessibility ask the board's and the picture controls' faces for them.
 void installBoardAccessibility();
 
+// Gives cell image `image` (1..81) of `board` a new accessible in place of its old one. A reader
+// that ignores a focus on its current object (Orca does) and can't read a name change from Qt 6.4
+// (whose name-change events carry no text) hears that cell again when the new one takes the focus.
+void renewCellFace(QWidget& board, int image);
+
 // Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
 // window cuts it off. A mouse can't reach it, so neither may a screen reader.
 bool hiddenOnWindow(const QWidget& widget);
