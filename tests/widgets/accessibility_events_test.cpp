@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "view/click_echo.h"
+#include "view/reader_focus.h"
 
 #include "game_window.h"
 #include "widget_test_main.h"
@@ -101,7 +102,7 @@ class AccessibilityEventsTest : public QObject {
     void theSelectedStateTellsItsChanges();
     void aHotSpotTellsItsNewTooltipAndNoOtherDoes();
     void nothingIsToldWhileRolledUpNorAfter();
-    void theCurrentObjectAgainTellsOnlyItsNewDescription();
+    void theCurrentObjectToldAgainComesAsANewObject();
     void aClosedPanelLeavesTheReaderOnTheBoard();
     void theGameOverIsToldWithItsScore();
     void aPressRightAfterAClickOnItIsItsEcho();
@@ -136,7 +137,10 @@ void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
     QCOMPARE(focusEvents(), 1);
 }
 
-void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() {
+void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
+    // A reader ignores a focus on its current object, and Qt 6.4's name changes reach it without
+    // their text: the ball that just arrived, selected, is told as a new accessible taking the
+    // focus, once.
     GameWindow w;
     startListening(w);
     w.clickCell(5, 5);
@@ -146,16 +150,23 @@ void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() 
     QAccessibleInterface* arrival = w.cellReader(5, 8);
     QVERIFY(arrival->state().focused);
     QVERIFY(arrival->text(QAccessible::Description).contains(QStringLiteral("Текущие очки: 5")));
+    const QAccessible::Id before = QAccessible::uniqueId(arrival);
     g_told.clear();
-    w.clickCell(5, 8);  // the ball that arrived, selected: the same current object
-    int descriptions = 0;
-    for (const Told& t : g_told) {
-        descriptions += t.type == QAccessible::DescriptionChanged && t.about == arrival ? 1 : 0;
+    w.clickCell(5, 8);  // the ball that arrived, selected: the same cell told again
+    QAccessibleInterface* again = w.cellReader(5, 8);
+    if (readerTakesAnnouncements()) {
+        QCOMPARE(focusEvents(), 0);
+        return;
     }
+    QVERIFY(QAccessible::uniqueId(again) != before);
+    QCOMPARE(focusEvents(), 1);
+    QVERIFY(again->state().focused);
+    QCOMPARE(again->text(QAccessible::Description), QString());
+    QVERIFY(again->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
+    // Told once: a further hop tells nothing.
+    g_told.clear();
+    GameWindow::tick(w.timer2());
     QCOMPARE(focusEvents(), 0);
-    QCOMPARE(descriptions, 1);
-    QCOMPARE(arrival->text(QAccessible::Description), QString());
-    QVERIFY(arrival->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
 }
 
 void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
