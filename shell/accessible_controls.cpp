@@ -8,6 +8,7 @@
 
 #include "view/accessibility.h"
 #include "view/click_echo.h"
+#include "view/reader_focus.h"
 
 namespace marble {
 
@@ -61,6 +62,9 @@ QAccessible::State AccessibleOption::state() const {
 QString AccessibleOption::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         return spokenName(*option(), option()->text());
+    }
+    if (t == QAccessible::Description && !readerFocusDescription(option()).isEmpty()) {
+        return readerFocusDescription(option());  // the new game it started
     }
     return QAccessibleWidget::text(t);
 }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -217,13 +218,49 @@ void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, Board
     if (board.geometry().top() >= window_.height()) {
         return;
     }
-    tell(&board, said->image, QString::fromStdString(said->more));
+    const QString more = QString::fromStdString(said->more);
+    if (QWidget* cover = coverOf(said->image)) {
+        // The cell lies under an open panel (a new game from the options' mode switch): told on
+        // the panel's option in force, where the reader is, not on a cell it can't reach.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board);
+        QAccessibleInterface* cell = face != nullptr ? face->child(said->image - 1) : nullptr;
+        const QString name = cell != nullptr ? cell->text(QAccessible::Name) : QString();
+        tell(cover, 0, more.isEmpty() ? name : more);
+        return;
+    }
+    tell(&board, said->image, more);
+}
+
+QWidget* ScreenReaderLink::coverOf(int image) const {
+    if (board_ == nullptr || !board_->imageHidden(image)) {
+        return nullptr;
+    }
+    // The topmost panel or prompt in sight: the last one stacked.
+    QWidget* cover = nullptr;
+    for (QObject* child : window_.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() &&
+            (qobject_cast<Panel*>(widget) != nullptr || qobject_cast<NamePrompt*>(widget))) {
+            cover = widget;
+        }
+    }
+    // On the options panel, the option now in force: the reader hears the rules with the game.
+    if (cover != nullptr) {
+        for (QRadioButton* option : cover->findChildren<QRadioButton*>()) {
+            if (option->isChecked()) {
+                return option;
+            }
+        }
+    }
+    return cover;
 }
 
 void ScreenReaderLink::tell(QObject* object, int child, const QString& description) {
     if (!readerTakesAnnouncements()) {
-        if (child > 0 && object == board_ && hasReaderFocus(object, child)) {
-            // Told again (the ball that just arrived, selected): as a new object, or not at all.
+        if (child > 0 && object == board_ && (hasReaderFocus(object, child) || clickedOn(child))) {
+            // A reader ignores a focus on what it holds as its current object: the cell told
+            // again (the ball that just arrived, selected) and the cell a reader's click just
+            // landed on (Orca makes that its current object, silently) are told as new objects.
             renewCellFace(*board_, child);
             clearReaderFocus();
         }
@@ -239,6 +276,12 @@ void ScreenReaderLink::tell(QObject* object, int child, const QString& descripti
         text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + description;
     }
     announceToReader(object, text);
+}
+
+bool ScreenReaderLink::clickedOn(int image) const {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(board_);
+    QAccessibleInterface* cell = face != nullptr ? face->child(image - 1) : nullptr;
+    return cell != nullptr && echoesLastClick(cell->rect());
 }
 
 void ScreenReaderLink::backToBoard(const QString& description) {

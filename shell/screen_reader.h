@@ -102,8 +102,13 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // an announcement where Qt has them, else as its description while it becomes the current
     // object.
     void tell(QObject* object, int child, const QString& description);
+    // Whether a left click on the window landed on cell image `image` just now.
+    bool clickedOn(int image) const;
     // Makes a board cell the current object, described by `description`.
     void backToBoard(const QString& description);
+    // What to tell on when cell image `image` is hidden: the panel or prompt over it, or on the
+    // options panel its option in force; null while the cell is in sight.
+    QWidget* coverOf(int image) const;
 
     QWidget& window_;
     Narrator narrator_;

@@ -106,6 +106,13 @@ def main():
                      "Введите ваше имя: Blind")
         ok &= t.step("Ok again", lambda: reader.press(reader.button(window, "Ok")),
                      "Новая игра")
+        ok &= t.step("open the options", lambda: reader.press(reader.button(window,
+                                                                           "Показать установки")),
+                     "Установки")
+        block = next(node for node in reader.walk(window) if node.name == "Block")
+        ok &= t.step("switch to Block", lambda: reader.press(block), "Новая игра")
+        ok &= t.step("close the options by its way out",
+                     lambda: orca_click(way_out(window, "Установки")), "Панель закрыта: Установки")
         t.step("quit", lambda: reader.press(reader.button(window, "Выход")), "Выход из игры",
                seconds=3.0)
     sys.exit(0 if ok else 1)

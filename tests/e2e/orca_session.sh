@@ -2,18 +2,29 @@
 # A blind session of the real game read by Orca itself, in the private AT-SPI session the
 # screen-reader test makes; what Orca says comes from its debug log. orca_session.py plays
 # the session and writes what was said after each step, with its delay.
-#   orca_session.sh GAME [LOG_FOLDER]    leaves orca-debug.txt and session.txt there
+#   orca_session.sh GAME [LOG_FOLDER [bare|openbox]]    leaves orca-debug.txt and session.txt
+#                                                      there; bare X server unless openbox
 set -euo pipefail
 
 game=$(realpath "$1")
 logs=$(realpath "${2:-$(mktemp -d)}")
+desktop=${3:-bare}
 here=$(dirname "$(realpath "$0")")
 source "$here/window_driver.sh"
 source "$here/atspi_session.sh"
-run_under_xvfb 1280x1024 "orca xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher" "$@"
+run_under_xvfb 1280x1024 "orca xdotool xprop openbox dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher" "$@"
 trap 'eval "${on_exit:-}"' EXIT
 
 start_atspi_session
+if [ "$desktop" = openbox ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    on_exit="kill $manager 2>/dev/null; ${on_exit:-}"
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && break
+        sleep 0.1
+    done
+fi
 # Orca's settings of its own, and no speech server: without a sound device speech-dispatcher
 # hangs Orca after its first utterance. Every utterance still goes to the debug log.
 prefs=$(mktemp -d)
