@@ -9,7 +9,23 @@ import time
 
 import pyatspi
 import screen_reader as reader
-from orca import eventsynthesizer
+
+try:  # Orca 43: its own click routine
+    from orca import eventsynthesizer
+
+    click_point = eventsynthesizer.clickPoint
+    click_object = eventsynthesizer.clickObject
+    press_action = eventsynthesizer.pressActionOn
+except ImportError:  # Orca 48 moved it; the same steps by hand: an XTest click, then the press
+    def click_point(x, y, button):
+        pyatspi.Registry.generateMouseEvent(x, y, f"b{button}c")
+        return True
+
+    def click_object(node, button):
+        return False
+
+    def press_action(node):
+        reader.press(node)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
@@ -53,8 +69,8 @@ def orca_click(node):
     ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x = int(max(ext.x, ext.x + ext.width / 2 - 1))
     y = int(ext.y + ext.height / 2)
-    if not eventsynthesizer.clickPoint(x, y, 1) and not eventsynthesizer.clickObject(node, 1):
-        eventsynthesizer.pressActionOn(node)
+    if not click_point(x, y, 1) and not click_object(node, 1):
+        press_action(node)
 
 
 def way_out(window, panel_name):

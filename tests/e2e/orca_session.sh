@@ -36,7 +36,9 @@ def _noSpeechServer(moduleName, speechServerInfo):
     pass
 
 
+# Orca 43 names the hook _initSpeechServer, Orca 48 _init_speech_server.
 orca.speech._initSpeechServer = _noSpeechServer
+orca.speech._init_speech_server = _noSpeechServer
 
 # The debug log line by line, so each utterance can be read as soon as it is said.
 import orca.debug
