@@ -105,16 +105,26 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
         }
     }
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-        // The prompt says what it asks for, the caption of its name box, and the name the box
-        // already holds: "Введите ваше имя: Ann".
-        for (const QLabel* label : widget()->findChildren<QLabel*>()) {
-            if (const auto* box = qobject_cast<const QLineEdit*>(label->buddy())) {
-                return box->text().isEmpty() ? label->text()
-                                             : label->text() + QLatin1Char(' ') + box->text();
-            }
+        // Where Qt has announcements the prompt's request is announced instead: Orca 48 on
+        // Debian 13 speaks a dialog's description twice.
+        const QString request = promptRequest(*widget());
+        if (!request.isEmpty() && !readerTakesAnnouncements()) {
+            return request;
         }
     }
     return QAccessibleWidget::text(t);
+}
+
+QString promptRequest(const QWidget& prompt) {
+    // What the prompt asks for, the caption of its name box, and the name the box already
+    // holds: "Введите ваше имя: Ann".
+    for (const QLabel* label : prompt.findChildren<QLabel*>()) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(label->buddy())) {
+            return box->text().isEmpty() ? label->text()
+                                         : label->text() + QLatin1Char(' ') + box->text();
+        }
+    }
+    return {};
 }
 
 namespace {
@@ -272,7 +282,9 @@ void ScreenReaderLink::tell(QObject* object, int child, const QString& descripti
         face = face->child(child - 1);
     }
     QString text = face != nullptr ? face->text(QAccessible::Name) : QString();
-    if (!description.isEmpty()) {
+    if (description.contains(text)) {
+        text = description;  // a new game names its first ball among the others
+    } else if (!description.isEmpty()) {
         text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + description;
     }
     announceToReader(object, text);
@@ -391,6 +403,12 @@ void ScreenReaderLink::compareNow() {
         }
     } else if (cameIntoSight != nullptr) {
         moveReaderFocus(cameIntoSight, 0, rolled ? restored : QString());
+        if (readerTakesAnnouncements()) {
+            const auto* widget = qobject_cast<QWidget*>(cameIntoSight);
+            announceToReader(cameIntoSight, rolled              ? restored
+                                            : widget != nullptr ? promptRequest(*widget)
+                                                                : QString());
+        }
     } else if (rolled) {
         backToBoard(restored);
     } else if (wentOutOfSight != nullptr && !rolledUp && !readerFocusWithin(board_)) {

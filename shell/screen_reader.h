@@ -48,6 +48,10 @@ class AccessiblePanel final : public QAccessibleWidget {
     mutable QAccessible::Id wayOut_ = 0;  // in Qt's accessibility cache, which owns it
 };
 
+// What the name prompt asks for, with the name its box already holds ("Введите ваше имя: Ann");
+// empty for any other widget.
+QString promptRequest(const QWidget& prompt);
+
 // Makes Qt's accessibility ask the classes above for the window, the panels and the prompt.
 void installWindowAccessibility();
 // Every face of the game at once: the window's, the board's, the pictures' and the controls'.
