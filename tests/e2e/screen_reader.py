@@ -284,8 +284,11 @@ def main():
     # The prompt comes into sight as the reader's current object, saying what it asks.
     prompt = panel(window, "Регистрация")
     once(events.take(), "object:state-changed:focused", 1, prompt, "the prompt")
-    if prompt.description != "Введите ваше имя:":
-        fail(f"the prompt is described as \"{prompt.description}\"")
+    # Where Qt has announcements the request is announced; before, it is the description.
+    request = events.announced[-1:] or [prompt.description]
+    events.announced = []
+    if request != ["Введите ваше имя:"]:
+        fail(f"the prompt asks \"{request[0]}\"")
     box = names["Введите ваше имя:"]
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))
