@@ -49,7 +49,11 @@ PY
 mkdir -p "$logs"
 debug=$logs/orca-debug.txt
 rm -f "$debug"
-orca -u "$prefs" --debug-file="$debug" >"$logs/orca.out" 2>&1 &
+# Orca refuses to start while another Orca of the same user runs anywhere on the machine; as
+# root it runs in a process namespace of its own, where it sees none.
+own_pids=()
+[ "$(id -u)" != 0 ] || own_pids=(unshare --pid --fork --mount-proc --kill-child)
+"${own_pids[@]}" orca -u "$prefs" --debug-file="$debug" >"$logs/orca.out" 2>&1 &
 orca_pid=$!
 on_exit="kill $orca_pid 2>/dev/null; rm -rf '$prefs'; ${on_exit:-}"
 for _ in $(seq 100); do
