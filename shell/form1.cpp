@@ -60,6 +60,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
       game_(random, store, printProblem),
       ratio_(screenRatio()),
       sprites_(ratio_) {
+    installAccessibleFaces();
     setObjectName(QStringLiteral("Form1"));
     // Window lists and screen readers show the title though the window has no title bar.
     setWindowTitle(QStringLiteral("Marble Path"));
@@ -67,8 +68,6 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     setAttribute(Qt::WA_QuitOnClose, true);
     keepSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
-    installAccessibleControls();
-    installWindowAccessibility();
     setFont(defaultControlFont());
     // Both sizes of the icon, so that the desktop takes the sharp one for any screen.
     QIcon icon;
@@ -97,6 +96,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
     connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
     reader_ = new ScreenReaderLink(*this);
+    reader_->setWindowSpots(image4_, image5_);
 }
 
 void Form1::start() {
@@ -224,6 +224,9 @@ void Form1::buildPanels() {
         {options_->frame(), &WindowState::optionsShown, image10_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
+    frame1_->setToggle(image7_);
+    leaders_->frame()->setToggle(image6_);
+    options_->frame()->setToggle(image10_);
 }
 
 NamePrompt& Form1::prompt() {

@@ -13,6 +13,8 @@
 #include "rules/random_source.h"
 #include "shell/form1.h"
 
+#include "screen_reader.h"
+
 namespace {
 
 // An argument spelt exactly as one of `names`, as the launcher matches them: `--version=2` or
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.marblepath.marblepath"));
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
     marble::FileLeaderboardStore store(marble::kRecordFileName);  // in the working directory
+    // Before the window exists: anything that asks for its accessible first would get Qt's own.
+    marble::installAccessibleFaces();
     marble::Form1 form1(random, store);
     // Form_Load: load the table, begin; the window shows only after all of it.
     form1.start();

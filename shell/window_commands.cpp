@@ -1,10 +1,13 @@
 // What a frame would do for a framed window: roll up, quit; and the panels and start button.
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "rules/game.h"
 #include "shell/form1.h"
 #include "shell/layout.h"
 #include "view/twips.h"
+
+#include "screen_reader.h"
 
 namespace marble {
 
@@ -38,6 +41,14 @@ void Form1::Image4_Click() {
 }
 
 void Form1::Image5_Click() {
+    if (reader_->tellQuitting()) {
+        // A listening reader reads the goodbye while the window still answers it: the press
+        // returns, and the game's timers run no more.
+        timer1_.stop();
+        timer2_.stop();
+        QTimer::singleShot(ScreenReaderLink::kLastWordsMs, this, [this] { quit_(); });
+        return;
+    }
     quit_();
 }
 
