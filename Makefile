@@ -33,7 +33,8 @@ PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
             debhelper lintian debootstrap autopkgtest
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
-        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean orca-speech
+        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean orca-speech \
+        orca-session
 
 # Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
 # apt-get waits up to APT_LOCK_WAIT seconds for a lock another apt or dpkg holds.
@@ -86,6 +87,13 @@ sanitize: deps
 orca-speech: build
 	$(call install_missing,orca)
 	bash tests/e2e/orca_speech.sh $(BUILD)/shell/marble-path $(BUILD)/orca
+
+# A blind player's session read by Orca, on a bare X server and under openbox: each step with what
+# Orca said and how long after the step, in $(BUILD)/orca-session/{bare,openbox}/session.txt.
+orca-session: build
+	$(call install_missing,orca)
+	bash tests/e2e/orca_session.sh $(BUILD)/shell/marble-path $(BUILD)/orca-session/bare bare
+	bash tests/e2e/orca_session.sh $(BUILD)/shell/marble-path $(BUILD)/orca-session/openbox openbox
 
 bench: build
 	./$(BUILD)/bench/marble-bench

@@ -14,9 +14,13 @@ bool Game::keep(Resume rest) {
 bool Game::run(Resume step) {
     switch (step) {
         case Resume::FinishGameOver: {
-            const std::string problem = store_.record(s_.score, s_.playerName);
-            report(problem);
-            tell(NameRecorded{s_.playerName, s_.score, problem});
+            // A game over that waited inside this one has already recorded and reset the score:
+            // only a score above 0 as it stands now is recorded, so one "Ok" records it once.
+            if (s_.score > 0) {
+                const std::string problem = store_.record(s_.score, s_.playerName);
+                report(problem);
+                tell(NameRecorded{s_.playerName, s_.score, problem});
+            }
             return resetAndBegin();
         }
         case Resume::LastMatchPass:
