@@ -227,6 +227,16 @@ void ScreenReaderLink::heard(const std::optional<Announcement>& said, BoardWidge
         return;
     }
     const QString more = QString::fromStdString(said->more);
+    if (!readerTakesAnnouncements()) {
+        // What opened the prompt (a game over with its score) is told with the prompt, which comes
+        // into sight as the next current object: a reader speaks only the last of two focus
+        // moves made one right after the other.
+        const NamePrompt* prompt = window_.findChild<NamePrompt*>();
+        if (prompt != nullptr && comingIntoSight(*prompt) && !more.isEmpty()) {
+            promptNews_ = more;  // the prompt, not a cell, is where the reader then is
+            return;
+        }
+    }
     if (QWidget* cover = coverOf(said->image)) {
         // The cell lies under an open panel (a new game from the options' mode switch): told on
         // the panel's option in force, where the reader is, not on a cell it can't reach.
@@ -237,6 +247,12 @@ void ScreenReaderLink::heard(const std::optional<Announcement>& said, BoardWidge
         return;
     }
     tell(&board, said->image, more);
+}
+
+bool ScreenReaderLink::comingIntoSight(const QWidget& widget) const {
+    // By the accessible's place, as compareNow keeps it; a first look tells no arrival.
+    const auto seen = seen_.constFind(QString::number(reinterpret_cast<quintptr>(&widget), 16));
+    return widget.isVisible() && !seen_.isEmpty() && (seen == seen_.constEnd() || !seen->showing);
 }
 
 QWidget* ScreenReaderLink::coverOf(int image) const {
@@ -400,7 +416,13 @@ void ScreenReaderLink::compareNow() {
             tell(rollUpSpot_, 0, QStringLiteral("Окно свёрнуто"));
         }
     } else if (cameIntoSight != nullptr) {
-        moveReaderFocus(cameIntoSight, 0, rolled ? restored : QString());
+        QString news = rolled ? restored : QString();
+        if (const auto* prompt = qobject_cast<NamePrompt*>(cameIntoSight);
+            prompt != nullptr && !promptNews_.isEmpty()) {
+            news = promptNews_ + QStringLiteral(". ") + promptRequest(*prompt);
+        }
+        promptNews_.clear();
+        moveReaderFocus(cameIntoSight, 0, news);
         if (readerTakesAnnouncements()) {
             const auto* widget = qobject_cast<QWidget*>(cameIntoSight);
             announceToReader(cameIntoSight, rolled              ? restored

@@ -115,6 +115,8 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // What to tell on when cell image `image` is hidden: the panel or prompt over it, or on the
     // options panel its option in force; null while the cell is in sight.
     QWidget* coverOf(int image) const;
+    // Whether `widget` is in sight now and was not at the last comparison.
+    bool comingIntoSight(const QWidget& widget) const;
 
     QWidget& window_;
     QHash<QString, Seen> seen_;  // by the accessible's place in the tree
@@ -122,6 +124,8 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     bool shownOnce_ = false;
     BoardWidget* board_ = nullptr;
     int lastCell_ = 0;  // the cell the narration last told, 1..81
+    // What the narration told as the prompt came, to be told with it (focus path only).
+    QString promptNews_;
     bool rolledUp_ = false;
     QPointer<QWidget> rollUpSpot_;
     QPointer<QWidget> exitSpot_;

@@ -281,26 +281,22 @@ def main():
     names = by_name(window)
     if not showing(names["Регистрация"]):
         fail("the prompt's panel isn't showing")
-    # The game over is told first, with its score: announced where Qt has announcements, else as
-    # the description of the cell told last while it is the current object (a description read
-    # later is gone with the focus, so only its focus is checked here; the narration's own tests
-    # check the text). Then the prompt comes into sight as the reader's current object, saying
-    # what it asks.
+    # The prompt comes into sight as the reader's current object, saying what it asks, after
+    # the game over with its score: where Qt has announcements both are announced; before, the
+    # game over begins the prompt's description.
     prompt = panel(window, "Регистрация")
-    taken = events.take()
-    once(taken, "object:state-changed:focused", 1, prompt, "the prompt", alone=False)
-    focused = sources(taken, "object:state-changed:focused", 1)
-    before = focused[:focused.index(prompt)]
+    once(events.take(), "object:state-changed:focused", 1, prompt, "the prompt")
+    game_over = "Игра окончена. Текущие очки: 5"
     if events.announced:
-        if not any("Игра окончена. Текущие очки: 5" in text for text in events.announced[:-1]):
-            fail(f"the game over wasn't announced with its score: {events.announced}")
-    elif len(focused) > 1 and (len(before) != 1 or not before[0].name.startswith("Строка ")):
-        fail(f"the prompt: focused besides it {[source.name for source in focused]}")
-    # Where Qt has announcements the request is announced; before, it is the description.
-    request = events.announced[-1:] or [prompt.description]
+        told, request = events.announced[:-1], events.announced[-1]
+    else:
+        told, request = [prompt.description or ""], prompt.description or ""
+        request = request[request.rfind(". ") + 2:] if game_over in request else request
     events.announced = []
-    if request != ["Введите ваше имя:"]:
-        fail(f"the prompt asks \"{request[0]}\"")
+    if not any(game_over in text for text in told):
+        fail(f"the game over wasn't told with its score with the prompt: {told}")
+    if request != "Введите ваше имя:":
+        fail(f"the prompt asks \"{request}\"")
     box = names["Введите ваше имя:"]
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))
