@@ -148,10 +148,13 @@ void BM_SceneUpdateDuringTravel(benchmark::State& state) {
     position.board(1, 1) = 112;
     position.board(9, 9) = kEmpty;
     b.game.setPosition(position);
+    GameEvents told;
+    b.game.listen([&](const GameEvent& event) { told.push_back(event); });
     b.game.clickCell({1, 1});
     b.game.clickCell({9, 9});
     SceneKeeper keeper;
-    keeper.update(b.game.snapshot());
+    keeper.follow(told, b.game.snapshot());
+    const GameEvents none;
     b.game.travelStep();
     const Snapshot first = b.game.snapshot();
     b.game.travelStep();
@@ -159,7 +162,8 @@ void BM_SceneUpdateDuringTravel(benchmark::State& state) {
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
-        benchmark::DoNotOptimize(keeper.update(odd ? first : second).cells[1].sprite);
+        // A travel step tells nothing: the scene follows the snapshot alone.
+        benchmark::DoNotOptimize(keeper.follow(none, odd ? first : second).cells[1].sprite);
     }
 }
 BENCHMARK(BM_SceneUpdateDuringTravel);

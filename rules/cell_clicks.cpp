@@ -4,7 +4,7 @@
 namespace marble {
 
 void Game::restHop() {
-    ++s_.hopRests;
+    tell(HopRested{s_.hopCell});
 }
 
 void Game::endSelection() {
@@ -26,6 +26,7 @@ void Game::clickCell(Cell cell) {
         s_.selected = true;
         s_.ballColour = static_cast<std::int16_t>(s_.board[cell] - kBallBase);
         s_.bouncing = true;
+        tell(BallSelected{{cell, s_.ballColour}});
         return;
     }
     if (!s_.selected) {

@@ -11,7 +11,7 @@ Game::Game(RandomSource& random, LeaderboardStore& store, ProblemReport report)
 void Game::start() {
     s_.started = true;
     loadTable();
-    beginGame();
+    beginGame({});
 }
 
 void Game::setPosition(const GameState& position) {

@@ -15,6 +15,9 @@ void Game::requestMove(Cell target) {
 }
 
 void Game::commitMove(const Path& path) {
+    if (s_.travel.running) {
+        tell(TravelCutShort{s_.travel});
+    }
     const Cell target = path.steps[1];
     s_.board[target] = static_cast<CellCode>(s_.ballColour + kBallBase);
     s_.board[s_.source] = kEmpty;
@@ -26,9 +29,8 @@ void Game::commitMove(const Path& path) {
     s_.travel.step = path.length;
     s_.travel.colour = s_.ballColour;
     s_.travel.end = target;
-    s_.travelRunning = true;
-    ++s_.moves;
-    s_.score += kMovePoints;
+    tell(MoveStarted{s_.source, s_.travel});
+    addScore(kMovePoints);
 }
 
 }  // namespace marble

@@ -13,13 +13,16 @@ bool Game::keep(Resume rest) {
 
 bool Game::run(Resume step) {
     switch (step) {
-        case Resume::FinishGameOver:
+        case Resume::FinishGameOver: {
             // A game over that waited inside this one has already recorded and reset the score:
             // only a score above 0 as it stands now is recorded, so one "Ok" records it once.
             if (s_.score > 0) {
-                report(store_.record(s_.score, s_.playerName));
+                const std::string problem = store_.record(s_.score, s_.playerName);
+                report(problem);
+                tell(NameRecorded{s_.playerName, s_.score, problem});
             }
             return resetAndBegin();
+        }
         case Resume::LastMatchPass:
             matchPass();
             return false;
@@ -43,17 +46,6 @@ void Game::nameEntered(const std::string& name) {
             // A game over inside waits now; what this one had left runs after it.
             std::vector<Resume>& inner = waits_.back().rest;
             inner.insert(inner.end(), std::next(step), wait.rest.end());
-            return;
-        }
-    }
-}
-
-void acceptName(Game& game, const std::string& name) {
-    const int waiting = game.snapshot().namesWaiting;
-    for (int i = 0; i < waiting; ++i) {
-        const int before = game.snapshot().namesWaiting;
-        game.nameEntered(name);
-        if (game.snapshot().namesWaiting >= before) {
             return;
         }
     }

@@ -11,6 +11,8 @@ namespace {
 // The grid's codes: 0 free, 1 the source, 2..81 wave marks (a mark m lies m - 1 steps from the
 // source), kTargetMark the target; balls and the border ring are kBlocked.
 constexpr std::int16_t kFree = 0;
+constexpr std::int16_t kSourceMark = 1;
+constexpr std::int16_t kTargetMark = 255;
 constexpr std::int16_t kBlocked = -1;
 
 using Grid = std::array<std::array<std::int16_t, kFieldSize + 2>, kFieldSize + 2>;

@@ -16,6 +16,7 @@ void Game::loadTable() {
     s_.bestScore = loaded.bestScore;
     report(loaded.problem);
     s_.table = loaded.table;
+    tell(TableLoaded{loaded.problem});
 }
 
 }  // namespace marble

@@ -5,7 +5,6 @@ namespace marble {
 
 void Game::stopTravel() {
     s_.travel.running = false;
-    s_.travelRunning = false;
 }
 
 void Game::travelStep() {
@@ -18,13 +17,14 @@ void Game::travelStep() {
     }
     // The last step: the ball has arrived; its groups, then the turn step.
     stopTravel();
+    tell(BallArrived{{s_.travel.end, s_.travel.colour}});
     matchPass();
     turnStep();
 }
 
 void Game::bounceStep() {
     ++s_.bounceTick;
-    ++s_.hopSteps;
+    tell(HopStepped{s_.hopCell, s_.bounceTick});
     if (s_.bounceTick == 8) {
         s_.bounceTick = 0;
     }

@@ -1,13 +1,14 @@
 // Starting a game, the turn step after every move, the board-full check and the game over.
 #include <array>
+#include <utility>
 
 #include "rules/game.h"
 
 namespace marble {
 
-bool Game::beginGame() {
-    ++s_.gamesBegun;
+bool Game::beginGame(Cell lastHop) {
     s_.bestShown = s_.bestScore;
+    tell(GameBegun{lastHop});
     for (CellCode& colour : s_.nextColours) {
         colour = randomColour();
     }
@@ -31,10 +32,14 @@ bool Game::turnStep() {
             candidate.x = randomCoordinate();
             candidate.y = randomCoordinate();
             if (tries > kTriesPerBall) {
+                BallsStranded stranded;
                 for (int earlier = 0; earlier < ball; ++earlier) {
                     s_.stranded[cellIndex(placed[earlier])] = true;
+                    stranded.balls.push_back(
+                        {placed[earlier], s_.board[placed[earlier]] - kBallBase});
                 }
-                return gameOver();
+                tell(std::move(stranded));
+                return gameOver(GameOverCause::NoRoom);
             }
             if (s_.board[candidate] == kEmpty) {
                 break;
@@ -44,10 +49,18 @@ bool Game::turnStep() {
         s_.board[candidate] = s_.nextColours[ball];
     }
 
+    if (listened()) {
+        BallsPlaced shown;
+        for (int ball = 0; ball < kPreviewSlots; ++ball) {
+            shown.balls.push_back({placed[ball], s_.nextColours[ball] - kBallBase});
+        }
+        tell(std::move(shown));
+    }
     for (CellCode& colour : s_.nextColours) {
         colour = randomColour();
     }
     s_.preview = s_.nextColours;
+    tell(PreviewChanged{s_.preview});
 
     // A full board ends the game here, before the new balls are matched. The pass below then runs
     // on the next game's board (after the name, when the game over waits for one), where it finds
@@ -67,10 +80,11 @@ bool Game::checkBoardFull() {
             }
         }
     }
-    return gameOver();
+    return gameOver(GameOverCause::BoardFull);
 }
 
-bool Game::gameOver() {
+bool Game::gameOver(GameOverCause cause) {
+    tell(GameOver{cause, s_.score, s_.score > 0});
     if (s_.score > 0) {
         // The name comes later; the score is read when it comes.
         waits_.push_back({{Resume::FinishGameOver}});
@@ -84,6 +98,7 @@ bool Game::resetAndBegin() {
     // No step of a travel of the old game may act on the new one.
     stopTravel();
     restHop();
+    const Cell lastHop = s_.hopCell;
 
     // The mode, the name, the best score and the selected row survive the reset.
     s_.groupFound = false;
@@ -91,7 +106,10 @@ bool Game::resetAndBegin() {
     s_.source.x = 0;
     s_.ballColour = 0;
     s_.nextColours.fill(0);
-    s_.score = 0;
+    if (s_.score != 0) {
+        s_.score = 0;
+        tell(ScoreChanged{0});
+    }
     s_.bounceTick = 0;
     s_.hopCell = {};
     for (int y = 1; y <= kFieldSize; ++y) {
@@ -100,16 +118,17 @@ bool Game::resetAndBegin() {
         }
     }
     s_.stranded.fill(false);
-    return beginGame();
+    return beginGame(lastHop);
 }
 
 void Game::chooseMode(Mode mode) {
     s_.mode = mode;
-    gameOver();
+    tell(RulesSwitched{mode});
+    gameOver(GameOverCause::RulesChosen);
 }
 
 void Game::newGame() {
-    if (gameOver()) {
+    if (gameOver(GameOverCause::NewGame)) {
         keep(Resume::TableLoad);
         return;
     }

@@ -10,7 +10,6 @@
 
 #include "assets/asset_pixmap.h"
 #include "design/qt_palette.h"
-#include "rules/game.h"
 #include "shell/layout.h"
 #include "shell/startup_position.h"
 #include "view/band_painter.h"
@@ -57,7 +56,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     // task bars (openbox leaves a normal window that skips the task bar out of it).
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       quit_(quit ? std::move(quit) : QuitAction(quitAtOnce)),
-      game_(random, store, printProblem),
+      session_(random, store, printProblem),
       ratio_(screenRatio()),
       sprites_(ratio_) {
     installAccessibleFaces();
@@ -83,9 +82,9 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
 
     // Created from the bottom of the stack up: the board, the window-level controls, the panels,
     // the name prompt topmost.
-    board_ = new BoardWidget(this, sprites_, layout::pixels(layout::kBoardBox), keeper_.scene());
+    board_ = new BoardWidget(this, sprites_, layout::pixels(layout::kBoardBox), session_.scene());
     connect(board_, &BoardWidget::cellClicked, this,
-            [this](int image) { play([&] { game_.clickCell(cellAtIndex(image)); }); });
+            [this](int image) { play([&] { session_.clickCell(cellAtIndex(image)); }); });
     buildWindowControls();
     buildPanels();
 
@@ -93,26 +92,25 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     timer1_.setInterval(kTravelStepMs);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kBounceStepMs);
-    connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
-    connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
+    connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { session_.travelStep(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { session_.bounceStep(); }); });
     reader_ = new ScreenReaderLink(*this);
     reader_->setWindowSpots(image4_, image5_);
 }
 
 void Form1::start() {
-    play([&] { game_.start(); });
+    play([&] { session_.start(); });
 }
 
 void Form1::refresh() {
-    const Snapshot& snapshot = game_.snapshot();
-    const Scene& scene = keeper_.update(snapshot);
+    const Scene& scene = session_.scene();
     showPreviews(scene, board_->scene());
     showCaptions(scene, board_->scene());
     board_->showScene(scene);
-    runWhile(timer1_, snapshot.travelRunning);
-    runWhile(timer2_, snapshot.bouncing);
-    showPrompt(snapshot.namesWaiting > 0);
-    reader_->heard(snapshot, scene, *board_);
+    runWhile(timer1_, session_.travelDue());
+    runWhile(timer2_, session_.hopDue());
+    showPrompt(session_.nameAwaited());
+    reader_->heard(session_.narration(), *board_);
 }
 
 void Form1::showPreviews(const Scene& scene, const Scene& shown) {
@@ -180,10 +178,10 @@ void Form1::buildWindowControls() {
                           QStringLiteral(" Начать игру "), &Form1::Image8_Click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(keeper_.scene().label2),
+    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(session_.scene().label2),
                         layout::kLabel2, {kScoreBlue, scoreFont(14.25), right, false});
     label2_->setToolTip(captionFromUtf8(kBestScoreTip));
-    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(keeper_.scene().label1),
+    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(session_.scene().label1),
                         layout::kLabel1, {kScoreBlue, scoreFont(15.75), right, false});
     label1_->setToolTip(captionFromUtf8(kCurrentScoreTip));
 
@@ -211,9 +209,9 @@ void Form1::buildPanels() {
     connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
     connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
     connect(options_, &OptionsPanel::option1Selected, this,
-            [this] { play([&] { game_.chooseMode(Mode::Lines); }); });
+            [this] { play([&] { session_.chooseMode(Mode::Lines); }); });
     connect(options_, &OptionsPanel::option2Selected, this,
-            [this] { play([&] { game_.chooseMode(Mode::Block); }); });
+            [this] { play([&] { session_.chooseMode(Mode::Block); }); });
 
     toggles_ = {{
         {frame1_, &WindowState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
@@ -233,7 +231,7 @@ NamePrompt& Form1::prompt() {
     if (frame4_ == nullptr) {
         frame4_ = new NamePrompt(this);
         connect(frame4_, &NamePrompt::nameAccepted, this,
-                [this](const std::string& name) { play([&] { acceptName(game_, name); }); });
+                [this](const std::string& name) { play([&] { session_.acceptName(name); }); });
     }
     return *frame4_;
 }

@@ -212,14 +212,12 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board) {
+void ScreenReaderLink::heard(const std::optional<Announcement>& said, BoardWidget& board) {
     if (!QAccessible::isActive()) {
-        narrator_ = Narrator{};  // a reader that comes later starts from the game as it is then
-        return;
+        return;  // a reader that comes later hears from the next intent on
     }
     board_ = &board;
     // The one place the game's narration reaches the reader.
-    const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
     if (!said) {
         return;
     }
@@ -229,6 +227,16 @@ void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, Board
         return;
     }
     const QString more = QString::fromStdString(said->more);
+    if (!readerTakesAnnouncements()) {
+        // What opened the prompt (a game over with its score) is told with the prompt, which comes
+        // into sight as the next current object: a reader speaks only the last of two focus
+        // moves made one right after the other.
+        const NamePrompt* prompt = window_.findChild<NamePrompt*>();
+        if (prompt != nullptr && comingIntoSight(*prompt) && !more.isEmpty()) {
+            promptNews_ = more;  // the prompt, not a cell, is where the reader then is
+            return;
+        }
+    }
     if (QWidget* cover = coverOf(said->image)) {
         // The cell lies under an open panel (a new game from the options' mode switch): told on
         // the panel's option in force, where the reader is, not on a cell it can't reach.
@@ -239,6 +247,12 @@ void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, Board
         return;
     }
     tell(&board, said->image, more);
+}
+
+bool ScreenReaderLink::comingIntoSight(const QWidget& widget) const {
+    // By the accessible's place, as compareNow keeps it; a first look tells no arrival.
+    const auto seen = seen_.constFind(QString::number(reinterpret_cast<quintptr>(&widget), 16));
+    return widget.isVisible() && !seen_.isEmpty() && (seen == seen_.constEnd() || !seen->showing);
 }
 
 QWidget* ScreenReaderLink::coverOf(int image) const {
@@ -402,7 +416,13 @@ void ScreenReaderLink::compareNow() {
             tell(rollUpSpot_, 0, QStringLiteral("Окно свёрнуто"));
         }
     } else if (cameIntoSight != nullptr) {
-        moveReaderFocus(cameIntoSight, 0, rolled ? restored : QString());
+        QString news = rolled ? restored : QString();
+        if (const auto* prompt = qobject_cast<NamePrompt*>(cameIntoSight);
+            prompt != nullptr && !promptNews_.isEmpty()) {
+            news = promptNews_ + QStringLiteral(". ") + promptRequest(*prompt);
+        }
+        promptNews_.clear();
+        moveReaderFocus(cameIntoSight, 0, news);
         if (readerTakesAnnouncements()) {
             const auto* widget = qobject_cast<QWidget*>(cameIntoSight);
             announceToReader(cameIntoSight, rolled              ? restored

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "view/speech/narrator.h"
 
@@ -76,10 +77,11 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // Compares at once rather than after the current event (tests; a caller that just changed
     // what covers what).
     void compareNow();
-    // After every intent, with what the window now shows on `board`: tells the reader what the
-    // narrator makes of it, as the announced cell becoming its current object. Nothing is told
-    // while the window is rolled up (the change is taken all the same, and not told later).
-    void heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board);
+    // After every intent, with what the session's narrator made of it (GameSession::narration)
+    // and the board it speaks of: tells the reader, as the announced cell becoming its current
+    // object or, where Qt has them, as an announcement. Nothing is told while the window is
+    // rolled up (nor later).
+    void heard(const std::optional<Announcement>& said, BoardWidget& board);
     // The title strip's roll-up and exit hot spots, which the reader is told about.
     void setWindowSpots(QWidget* rollUp, QWidget* exit);
     // Before the program ends by the exit hot spot: tells a listening reader, and says whether
@@ -113,14 +115,17 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // What to tell on when cell image `image` is hidden: the panel or prompt over it, or on the
     // options panel its option in force; null while the cell is in sight.
     QWidget* coverOf(int image) const;
+    // Whether `widget` is in sight now and was not at the last comparison.
+    bool comingIntoSight(const QWidget& widget) const;
 
     QWidget& window_;
-    Narrator narrator_;
     QHash<QString, Seen> seen_;  // by the accessible's place in the tree
     bool comparing_ = false;
     bool shownOnce_ = false;
     BoardWidget* board_ = nullptr;
     int lastCell_ = 0;  // the cell the narration last told, 1..81
+    // What the narration told as the prompt came, to be told with it (focus path only).
+    QString promptNews_;
     bool rolledUp_ = false;
     QPointer<QWidget> rollUpSpot_;
     QPointer<QWidget> exitSpot_;

@@ -89,7 +89,7 @@ void Form1::Image8_Click() {
     for (const PanelToggle& t : toggles_) {
         t.panel->hide();
     }
-    play([&] { game_.newGame(); });
+    play([&] { session_.newGame(); });
 }
 
 }  // namespace marble

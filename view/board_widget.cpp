@@ -95,16 +95,14 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
     // The first button of a hold decides who takes the hold: a cell, or the window's drag.
     if (event->buttons() == event->button()) {
         held_ = imageAt(event->position().toPoint());
-        leftDown_ = false;
+        click_.forget();
     }
     if (held_ == 0) {
         event->ignore();
         return;
     }
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        leftDown_ = true;
-    }
+    click_.pressed(*event);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -123,13 +121,9 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (event->button() != Qt::LeftButton || !leftDown_) {
-        return;
-    }
-    leftDown_ = false;
     // Released anywhere on the image it was pressed on, as it stands now, even where its
     // neighbour lies on top.
-    if (imageRect(image).contains(event->position().toPoint())) {
+    if (click_.released(*event, imageRect(image))) {
         emit cellClicked(image);
     }
 }

@@ -281,14 +281,22 @@ def main():
     names = by_name(window)
     if not showing(names["Регистрация"]):
         fail("the prompt's panel isn't showing")
-    # The prompt comes into sight as the reader's current object, saying what it asks.
+    # The prompt comes into sight as the reader's current object, saying what it asks, after
+    # the game over with its score: where Qt has announcements both are announced; before, the
+    # game over begins the prompt's description.
     prompt = panel(window, "Регистрация")
     once(events.take(), "object:state-changed:focused", 1, prompt, "the prompt")
-    # Where Qt has announcements the request is announced; before, it is the description.
-    request = events.announced[-1:] or [prompt.description]
+    game_over = "Игра окончена. Текущие очки: 5"
+    if events.announced:
+        told, request = events.announced[:-1], events.announced[-1]
+    else:
+        told, request = [prompt.description or ""], prompt.description or ""
+        request = request[request.rfind(". ") + 2:] if game_over in request else request
     events.announced = []
-    if request != ["Введите ваше имя:"]:
-        fail(f"the prompt asks \"{request[0]}\"")
+    if not any(game_over in text for text in told):
+        fail(f"the game over wasn't told with its score with the prompt: {told}")
+    if request != "Введите ваше имя:":
+        fail(f"the prompt asks \"{request}\"")
     box = names["Введите ваше имя:"]
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))

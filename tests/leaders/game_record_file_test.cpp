@@ -43,12 +43,15 @@ struct GameOnFile {
     // Runs an intent; a game over that waits is given the name at once.
     template <typename Intent>
     void play(Intent intent) {
+        GameEvents told;
+        game.listen([&](const GameEvent& event) { told.push_back(event); });
         intent(game);
         while (game.snapshot().namesWaiting > 0) {
             ++prompts;
             game.nameEntered("Tester");
         }
-        keeper.update(game.snapshot());
+        game.listen({});
+        keeper.follow(told, game.snapshot());
     }
 
     void spawnAt(std::initializer_list<Cell> cells) { queueSpawn(random, cells); }

@@ -20,8 +20,8 @@
 
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
-#include "rules/game.h"
 #include "rules/random_source.h"
+#include "session/game_session.h"
 #include "tools/replay/state_json.h"
 #include "view/scene/scene.h"
 
@@ -63,13 +63,13 @@ class PromptGame {
         : dice_(seed * 0x2545F4914F6CDD1Dull + 7),
           random_(seed),
           store_(file),
-          game_(random_, store_,
-                [this](std::string_view problem) { problems_ += std::string(problem) + "\n"; }) {}
+          session_(random_, store_,
+                   [this](std::string_view problem) { problems_ += std::string(problem) + "\n"; }) {
+    }
 
     // Plays `events` events from the first game on; returns the digest of all states seen.
     std::uint64_t play(int events) {
-        game_.start();
-        keeper_.update(game_.snapshot());
+        session_.start();
         for (int i = 0; i < events; ++i) {
             act(0);
         }
@@ -81,22 +81,22 @@ class PromptGame {
         const int roll = dice_.below(1000);
         if (roll < 500) {
             const Cell cell = cellAtIndex(1 + dice_.below(kCellCount));
-            intent([&] { game_.clickCell(cell); });
+            intent([&] { session_.clickCell(cell); });
         } else if (roll < 700) {
-            intent([&] { game_.travelStep(); });
+            intent([&] { session_.travelStep(); });
         } else if (roll < 850) {
-            for (int i = 0; game_.snapshot().travelRunning && i <= kCellCount; ++i)
-                intent([&] { game_.travelStep(); });
+            for (int i = 0; session_.travelDue() && i <= kCellCount; ++i)
+                intent([&] { session_.travelStep(); });
         } else if (roll < 900) {
-            intent([&] { game_.bounceStep(); });
+            intent([&] { session_.bounceStep(); });
         } else if (roll < 900 + (depth < 2 ? 40 : 0)) {
-            intent([&] { game_.newGame(); });
+            intent([&] { session_.newGame(); });
         } else if (roll < 900 + (depth < 2 ? 70 : 0)) {
-            intent([&] { game_.chooseMode(Mode::Lines); });
+            intent([&] { session_.chooseMode(Mode::Lines); });
         } else if (roll < 900 + (depth < 2 ? 100 : 0)) {
-            intent([&] { game_.chooseMode(Mode::Block); });
+            intent([&] { session_.chooseMode(Mode::Block); });
         }
-        digest_ = fnv1a(digest_, stateJson(game_.snapshot(), keeper_.scene()));
+        digest_ = fnv1a(digest_, stateJson(session_.snapshot(), session_.scene()));
     }
 
     int prompts() const { return prompts_; }
@@ -104,15 +104,14 @@ class PromptGame {
 
   private:
     // Runs one intent; each game over it leaves waiting gets its events and then its name before
-    // the intent counts as done, and so does each one that entering a name opens.
+    // the intent counts as done, and so does each one that entering a name opens. The session is
+    // on the window's policy: the names wait until this game enters them.
     template <typename Intent>
     void intent(Intent run) {
-        const int waiting = game_.snapshot().namesWaiting;
+        const int waiting = session_.snapshot().namesWaiting;
         run();
-        keeper_.update(game_.snapshot());
-        while (game_.snapshot().namesWaiting > waiting) {
-            game_.nameEntered(waitAtPrompt());
-            keeper_.update(game_.snapshot());
+        while (session_.snapshot().namesWaiting > waiting) {
+            session_.enterName(waitAtPrompt());
         }
     }
 
@@ -132,8 +131,7 @@ class PromptGame {
     Dice dice_;
     SeededRandom random_;
     FileLeaderboardStore store_;
-    Game game_;
-    SceneKeeper keeper_;
+    GameSession session_;
     std::string problems_;
     std::uint64_t digest_ = 0xcbf29ce484222325ull;
     int depth_ = 0;

@@ -45,7 +45,7 @@ TEST(CellClicks, EmptyCellWithoutSelectionChangesNothing) {
                 kEmptyRow, kEmptyRow});
     t.click({5, 5});
     EXPECT_FALSE(t.s().selected);
-    EXPECT_FALSE(t.s().travelRunning);
+    EXPECT_FALSE(t.s().travel.running);
     EXPECT_EQ(t.s().board(1, 1), 111);
 }
 
@@ -108,7 +108,7 @@ TEST(Travel, DrawsTheBallCellByCell) {
         t.click({c.to.x, c.to.y});
         EXPECT_EQ(spriteAt(t, c.from.x, c.from.y), 0) << "the source is emptied at the commit";
         for (std::size_t tick = 0; tick < c.shown.size(); ++tick) {
-            ASSERT_TRUE(t.s().travelRunning);
+            ASSERT_TRUE(t.s().travel.running);
             t.step();
             std::vector<Cell> shown;
             for (int y = 1; y <= 8; ++y)
@@ -118,7 +118,7 @@ TEST(Travel, DrawsTheBallCellByCell) {
                             {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
             EXPECT_EQ(shown, c.shown[tick]) << "tick " << tick + 1;
         }
-        EXPECT_FALSE(t.s().travelRunning);
+        EXPECT_FALSE(t.s().travel.running);
         EXPECT_EQ(t.random.left(), 0u) << "the end step ran the turn step once";
         EXPECT_TRUE(t.cellsShowBoard());
     }
@@ -177,8 +177,8 @@ TEST(Travel, GameOverStopsARunningTravel) {
     t.colours({4, 5, 6});
     t.chooseMode(Mode::Block);
     EXPECT_EQ(t.prompts, 1);
-    EXPECT_FALSE(t.s().travelRunning);
-    EXPECT_FALSE(t.s().travelRunning);
+    EXPECT_FALSE(t.s().travel.running);
+    EXPECT_FALSE(t.s().travel.running);
     const std::string board = t.boardText();
     t.step();  // a tick already queued does nothing
     EXPECT_EQ(t.boardText(), board);
@@ -210,7 +210,7 @@ TEST(Selection, EndsWhenAMatchPassTakesItsBall) {
         EXPECT_EQ(t.scene().cells[1].top, cellTop(1)) << "the image is put back";
         // A click on an empty cell is no move request now.
         t.click({5, 5});
-        EXPECT_FALSE(t.s().travelRunning);
+        EXPECT_FALSE(t.s().travel.running);
     }
 }
 

@@ -29,13 +29,14 @@ TEST(FieldEdges, AClickOffTheFieldChangesNothing) {
                 t.set([&](GameState& s) { s.board[cell] = 112; });
             }
             const Snapshot before = t.s();
+            const int movesBefore = t.count<MoveStarted>();
             t.click(cell);
             EXPECT_EQ(t.s().selected, before.selected);
             EXPECT_EQ(t.s().source, before.source);
             EXPECT_EQ(t.s().ballColour, before.ballColour);
             EXPECT_EQ(t.s().hopCell, before.hopCell);
-            EXPECT_FALSE(t.s().travelRunning);
-            EXPECT_EQ(t.s().moves, before.moves);
+            EXPECT_FALSE(t.s().travel.running);
+            EXPECT_EQ(t.count<MoveStarted>(), movesBefore);
             EXPECT_EQ(t.s().score, before.score);
             EXPECT_EQ(t.boardText(), boardText(before.board));
         }

@@ -39,7 +39,7 @@ TEST(NameWaits, AGameOverWithAScoreWaitsAndEverythingElseRuns) {
     EXPECT_EQ(t.store.records, 0);
 
     // The travel goes on to its end and its turn step spawns; clicks select and move.
-    ASSERT_TRUE(t.s().travelRunning);
+    ASSERT_TRUE(t.s().travel.running);
     t.spawnAt({{7, 9}, {8, 9}, {9, 9}});
     t.colours({1, 2, 3});
     t.finish();
@@ -47,7 +47,7 @@ TEST(NameWaits, AGameOverWithAScoreWaitsAndEverythingElseRuns) {
     EXPECT_EQ(ballCount(t.s()), 5);
     t.click({1, 9});
     t.click({1, 8});
-    EXPECT_TRUE(t.s().travelRunning);
+    EXPECT_TRUE(t.s().travel.running);
     EXPECT_EQ(t.s().score, 10);
 
     // The name records the score as it stands now; the reset stops the travel.
@@ -58,7 +58,7 @@ TEST(NameWaits, AGameOverWithAScoreWaitsAndEverythingElseRuns) {
     EXPECT_EQ(nameAt(t, 1), "Ann" + std::string(17, ' '));
     EXPECT_EQ(captionText(t.store.table()[0].scoreText), "10" + std::string(18, ' '));
     EXPECT_EQ(t.s().playerName, "Ann");
-    EXPECT_FALSE(t.s().travelRunning);
+    EXPECT_FALSE(t.s().travel.running);
     EXPECT_EQ(t.s().score, 0);
     EXPECT_EQ(ballCount(t.s()), 3);
     EXPECT_EQ(t.random.left(), 0u);
@@ -138,7 +138,7 @@ TEST(NameWaits, OneOkCompletesNestedWaitsInnermostFirst) {
         EXPECT_EQ(nameAt(t, 2), "");
         EXPECT_EQ(t.s().playerName, oneOk ? "Ann" : "Bob");
         EXPECT_EQ(t.scene().label2, "20") << "the outer game began after the reload";
-        EXPECT_EQ(t.s().gamesBegun, 3);
+        EXPECT_EQ(t.count<GameBegun>(), 3);
         EXPECT_EQ(t.random.left(), 0u);
     }
 }
@@ -153,7 +153,7 @@ TEST(NameWaits, AScoreOfZeroNeverWaits) {
     EXPECT_EQ(t.s().namesWaiting, 0);
     EXPECT_EQ(t.store.records, 0);
     EXPECT_EQ(t.store.loads, 2);
-    EXPECT_EQ(t.s().gamesBegun, 2);
+    EXPECT_EQ(t.count<GameBegun>(), 2);
 }
 
 }  // namespace

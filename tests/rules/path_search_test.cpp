@@ -115,7 +115,7 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
         EXPECT_EQ(t.s().board(c.to.x, c.to.y), 113);
         EXPECT_EQ(t.s().board(c.from.x, c.from.y), kEmpty);
         EXPECT_FALSE(t.s().selected);
-        EXPECT_TRUE(t.s().travelRunning);
+        EXPECT_TRUE(t.s().travel.running);
         EXPECT_FALSE(t.s().bouncing);
     }
 }
@@ -127,7 +127,7 @@ std::vector<Cell> shownPath(TestGame& t, Cell from, Cell to) {
     t.click(from);
     t.click(to);
     std::vector<Cell> shown;
-    for (int tick = 0; tick < 100 && t.s().travelRunning; ++tick) {
+    for (int tick = 0; tick < 100 && t.s().travel.running; ++tick) {
         if (!shown.empty() && shown.back() == to)
             break;
         t.step();
@@ -244,7 +244,7 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
                 ".1.2.1.2.", ".2.1.2.1.", "...2...2."});
     t.click({1, 1});
     t.click({9, 9});
-    ASSERT_TRUE(t.s().travelRunning);
+    ASSERT_TRUE(t.s().travel.running);
     EXPECT_EQ(t.s().travel.path.length, 48);
     const std::vector<Cell> path = stepsOf(t.s().travel.path);
     EXPECT_EQ(path.front(), (Cell{9, 9}));
@@ -259,7 +259,7 @@ TEST(PathSearch, SerpentineOfFourWallsNeedsFortyEightSteps) {
     t.spawnAt({{1, 1}, {3, 1}, {5, 1}});
     t.colours({4, 5, 6});
     t.finish();
-    EXPECT_FALSE(t.s().travelRunning);
+    EXPECT_FALSE(t.s().travel.running);
     EXPECT_EQ(t.s().board(9, 9), 112);
     EXPECT_TRUE(t.cellsShowBoard());
 }
@@ -279,7 +279,7 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
         EXPECT_TRUE(t.s().selected);
         EXPECT_EQ(t.s().source, f.from);
         EXPECT_EQ(t.s().score, 0);
-        EXPECT_FALSE(t.s().travelRunning);
+        EXPECT_FALSE(t.s().travel.running);
         EXPECT_TRUE(t.s().bouncing);
     }
     // The same ball goes on to a cell it can reach; of the whole board, the border ring
@@ -289,7 +289,7 @@ TEST(PathSearch, UnreachableTargetRestoresTheBoardAndKeepsTheSelection) {
     expected(5, 5) = 113;
     t.click({5, 5});
     EXPECT_FALSE(t.s().selected);
-    EXPECT_TRUE(t.s().travelRunning);
+    EXPECT_TRUE(t.s().travel.running);
     for (int x = 0; x <= kFieldSize + 1; ++x) {
         for (int y = 0; y <= kFieldSize + 1; ++y) {
             EXPECT_EQ(t.s().board(x, y), expected(x, y)) << x << "," << y;

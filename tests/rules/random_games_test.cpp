@@ -47,11 +47,11 @@ TEST(RandomGames, GamesPlayedToTheEndStopOnlyOnAFullBoardOrAFailedSpawn) {
         PlayWatch& watch = w.watch;
         RandomPlayer player(kSeed ^ (g * 7919), false);
         w.startIn(g % 2 == 0 ? Mode::Lines : Mode::Block);
-        for (int event = 0; w.snapshot().gamesBegun == 1 && event < 1'000'000; ++event) {
+        for (int event = 0; w.gamesBegun() == 1 && event < 1'000'000; ++event) {
             player.act(w);
             ASSERT_EQ(watch.fault(), "") << "game " << g << ", event " << event;
         }
-        ASSERT_EQ(w.snapshot().gamesBegun, 2) << "game " << g << " never ended";
+        ASSERT_EQ(w.gamesBegun(), 2) << "game " << g << " never ended";
         gameOvers += watch.gameOversChecked();
     }
     EXPECT_EQ(gameOvers, 300);

@@ -107,7 +107,7 @@ TEST(TurnCycle, SpawnFailsAfterOneHundredFiftyCandidates) {
 
         EXPECT_EQ(t.random.left(), 0u) << "151 candidates for the failing ball, then a new game";
         EXPECT_EQ(t.prompts, 0) << "a score of 0 records nothing";
-        EXPECT_EQ(t.s().gamesBegun, 2);
+        EXPECT_EQ(t.count<GameBegun>(), 2);
         EXPECT_EQ(ballCount(t.s()), 3);
         EXPECT_EQ(t.s().board(1, 9), 111);
         EXPECT_TRUE(t.cellsShowBoard());
@@ -277,7 +277,7 @@ TEST(TurnCycle, OneFreeCellAnywhereKeepsTheGameGoing) {
 
         t.start();
 
-        EXPECT_EQ(t.s().gamesBegun, full ? 2 : 1);
+        EXPECT_EQ(t.count<GameBegun>(), full ? 2 : 1);
         EXPECT_EQ(ballCount(t.s()), full ? 3 : kCellCount - 1);
         EXPECT_EQ(t.random.left(), 0u);
         EXPECT_TRUE(t.cellsShowBoard());

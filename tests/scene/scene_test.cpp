@@ -2,9 +2,16 @@
 // starts at whatever phase the last one left, the hidden template.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "design/geometry.h"
+#include "leaders/leaderboard_store.h"
+#include "rules/random_source.h"
+#include "session/game_session.h"
 #include "tests/support/test_game.h"
 #include "view/scene/scene.h"
 
@@ -48,7 +55,7 @@ TEST(SceneTravel, ATargetOnTheCutShortPathShowsItsBallAtOnce) {
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             EXPECT_EQ(cellsShowing(t, 3), c.shown[i])
                 << "target " << c.target.x << "," << c.target.y << ", state " << i;
-            ASSERT_TRUE(t.s().travelRunning);
+            ASSERT_TRUE(t.s().travel.running);
             if (i + 1 < c.shown.size())
                 t.step();
         }
@@ -113,6 +120,77 @@ TEST(SceneCells, NothingIsShownBeforeStartUp) {
     EXPECT_EQ(t.scene().scoreCaptions[1], "");
     EXPECT_EQ(t.scene().cells[cellIndex(9, 9)].left, cellLeft(9));
     EXPECT_EQ(t.scene().cells[cellIndex(9, 9)].top, cellTop(9));
+}
+
+}  // namespace
+}  // namespace marble::testing
+
+namespace marble::testing {
+namespace {
+
+// A keeper that joins a game at any intent draws every cell, preview and caption as the session's
+// keeper, which followed the whole game, draws them. What it can't know is history the snapshot
+// doesn't hold: while a travel it didn't see begin cut another short, its target may show empty
+// where the ball already shows; and the hop's offsets from before it joined (the places, not the
+// sprites, which this test leaves out).
+TEST(SceneJoining, AKeeperJoiningMidWayDrawsWhatOneThatFollowedTheWholeGameDraws) {
+    constexpr int kIntents = 4000;
+    const int joinAt[] = {0, 3, 40, 555, 2100};
+    for (std::uint64_t seed = 11; seed <= 13; ++seed) {
+        SeededRandom random(seed);
+        MemoryLeaderboardStore store;
+        GameSession session(random, store);
+        session.answerNamesWith([](const Snapshot&) { return std::optional<std::string>("Late"); });
+        SeededRandom dice(seed * 104729);
+        const auto below = [&](int n) { return static_cast<int>(dice.next() * n); };
+        session.start();
+        std::vector<SceneKeeper> late(std::size(joinAt));
+        std::vector<bool> sawTravelBegin(std::size(joinAt), false);
+        for (int intent = 0; intent < kIntents; ++intent) {
+            const int roll = below(100);
+            if (roll < 55) {
+                session.clickCell(cellAtIndex(1 + below(kCellCount)));
+            } else if (roll < 92) {
+                session.travelStep();
+            } else if (roll < 99) {
+                session.bounceStep();
+            } else {
+                session.newGame();
+            }
+            const Snapshot& now = session.snapshot();
+            const Scene& whole = session.scene();
+            for (std::size_t j = 0; j < late.size(); ++j) {
+                if (intent < joinAt[j]) {
+                    continue;
+                }
+                const GameEvents none;
+                const Scene& joined =
+                    late[j].follow(intent == joinAt[j] ? none : session.events(), now);
+                for (const GameEvent& event : session.events()) {
+                    if (std::holds_alternative<MoveStarted>(event)) {
+                        sawTravelBegin[j] = intent > joinAt[j];
+                    }
+                }
+                const bool unseenTarget = now.travel.running && !sawTravelBegin[j];
+                for (int index = 1; index <= kCellCount; ++index) {
+                    if (unseenTarget && cellAtIndex(index) == now.travel.end) {
+                        continue;
+                    }
+                    ASSERT_EQ(joined.cells[index].sprite, whole.cells[index].sprite)
+                        << "seed " << seed << ", joined at " << joinAt[j] << ", intent " << intent
+                        << ", cell " << index;
+                }
+                if (!unseenTarget) {
+                    ASSERT_EQ(joined.selectedImage, whole.selectedImage);
+                }
+                ASSERT_EQ(joined.preview, whole.preview);
+                ASSERT_EQ(joined.label1, whole.label1);
+                ASSERT_EQ(joined.label2, whole.label2);
+                ASSERT_EQ(joined.rankCaptions, whole.rankCaptions);
+                ASSERT_EQ(joined.scoreCaptions, whole.scoreCaptions);
+            }
+        }
+    }
 }
 
 }  // namespace

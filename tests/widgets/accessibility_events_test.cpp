@@ -344,7 +344,7 @@ void AccessibilityEventsTest::aPressRightAfterAClickOnItIsItsEcho() {
     w.clickCell(5, 5);
     const QRect target = w.cellRect(5, 6);
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, target.center());
-    QVERIFY(w.s().travelRunning || w.cellSprite(5, 6) == 1);
+    QVERIFY(w.s().travel.running || w.cellSprite(5, 6) == 1);
     w.finishTravel();
     w.cellReader(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!w.s().selected);  // the echo selected nothing

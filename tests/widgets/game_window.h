@@ -100,7 +100,7 @@ class GameWindow {
     TestRandom random;
     FileLeaderboardStore store{kRecordFileName};  // in the working folder, as the game has it
     Form1 form;
-    Game& game;
+    const Game& game;
 };
 
 // Types `text` into `widget` as key presses, Cyrillic included.

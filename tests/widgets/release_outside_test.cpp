@@ -23,7 +23,7 @@ QString whatHappened(const GameWindow& w) {
         .arg(w.s().selected)
         .arg(w.s().source.x)
         .arg(w.s().source.y)
-        .arg(w.s().travelRunning)
+        .arg(w.s().travel.running)
         .arg(w.s().score)
         .arg(w.win().aboutShown)
         .arg(panels.join(QLatin1Char(' ')));

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <utility>
+#include <variant>
 
 namespace marble {
 
@@ -142,57 +145,68 @@ void PlayWatch::gameOverByItself(const Snapshot& game) {
     }
 }
 
+WatchedGame::WatchedGame(std::uint64_t seed, std::string name)
+    : random(seed), name_(std::move(name)) {
+    // Each pass meets a game over that waits for its name with the board it ended on.
+    session.answerNamesWith([this](const Snapshot& game) -> std::optional<std::string> {
+        ++prompts_;
+        if (!commanding_)
+            watch.gameOverByItself(game);
+        return name_;
+    });
+}
+
 void WatchedGame::startIn(Mode mode) {
     GameState start;
     start.mode = mode;
-    game.setPosition(start);
-    game.start();
-    settle(false);
+    session.setPosition(start);
+    session.start();
+    after();
 }
 
 void WatchedGame::click(Cell cell) {
-    watch.beforeEvent(game.snapshot());
-    const int moves = game.snapshot().moves;
-    game.clickCell(cell);
-    if (game.snapshot().moves != moves) {
-        watch.travelStarted(game.snapshot());
-    }
-    settle(false);
+    before(false);
+    session.clickCell(cell);
+    after();
 }
 
 void WatchedGame::travelStep() {
-    watch.beforeEvent(game.snapshot());
-    game.travelStep();
-    settle(false);
+    before(false);
+    session.travelStep();
+    after();
 }
 
 void WatchedGame::bounceStep() {
-    watch.beforeEvent(game.snapshot());
-    game.bounceStep();
-    settle(false);
+    before(false);
+    session.bounceStep();
+    after();
 }
 
 void WatchedGame::chooseMode(Mode mode) {
-    watch.beforeEvent(game.snapshot());
-    game.chooseMode(mode);
-    settle(true);
+    before(true);
+    session.chooseMode(mode);
+    after();
 }
 
 void WatchedGame::newGame() {
-    watch.beforeEvent(game.snapshot());
-    game.newGame();
-    settle(true);
+    before(true);
+    session.newGame();
+    after();
 }
 
-void WatchedGame::settle(bool commanding) {
-    // Each pass meets a game over that waits for its name with the board it ended on.
-    while (game.snapshot().namesWaiting > 0) {
-        ++prompts_;
-        if (!commanding)
-            watch.gameOverByItself(game.snapshot());
-        game.nameEntered(name_);
+void WatchedGame::before(bool commanding) {
+    watch.beforeEvent(session.snapshot());
+    commanding_ = commanding;
+}
+
+void WatchedGame::after() {
+    for (const GameEvent& event : session.events()) {
+        if (std::holds_alternative<MoveStarted>(event)) {
+            watch.travelStarted(session.snapshot());
+        } else if (std::holds_alternative<GameBegun>(event)) {
+            ++gamesBegun_;
+        }
     }
-    keeper.update(game.snapshot());
 }
 
 }  // namespace marble

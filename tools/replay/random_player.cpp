@@ -22,7 +22,7 @@ void RandomPlayer::act(WatchedGame& game) {
     } else if (roll < 960) {
         game.bounceStep();
     } else if (roll < 994 || !endsGames_) {
-        for (int i = 0; game.snapshot().travelRunning && i <= kPathCapacity; ++i)
+        for (int i = 0; game.snapshot().travel.running && i <= kPathCapacity; ++i)
             game.travelStep();
     } else if (roll < 996) {
         game.chooseMode(Mode::Lines);

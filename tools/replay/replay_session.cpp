@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -39,16 +40,13 @@ double parseDraw(const std::string& word) {
 
 ReplaySession::ReplaySession(std::filesystem::path recordFile)
     : store_(std::move(recordFile)),
-      game_(random_, store_, [](std::string_view problem) { std::cerr << problem << '\n'; }) {}
-
-void ReplaySession::settle() {
-    while (game_.snapshot().namesWaiting > 0) {
+      session_(random_, store_, [](std::string_view problem) { std::cerr << problem << '\n'; }) {
+    session_.answerNamesWith([this](const Snapshot&) -> std::optional<std::string> {
         if (text1_.empty()) {
             throw ScriptError("the name prompt opened with an empty text box");
         }
-        game_.nameEntered(text1_);
-    }
-    keeper_.update(game_.snapshot());
+        return text1_;
+    });
 }
 
 void ReplaySession::command(const std::string& line, std::ostream& out) {
@@ -78,35 +76,34 @@ void ReplaySession::command(const std::string& line, std::ostream& out) {
                 random_.push(parseDraw(arg));
         } else if (verb == "load") {
             noArg();
-            game_.start();
+            session_.start();
         } else if (verb == "click") {
             const int index = parseInt(oneArg());
             if (index < 1 || index > kCellCount)
                 throw ScriptError("click needs a cell 1..81");
-            game_.clickCell(cellAtIndex(index));
+            session_.clickCell(cellAtIndex(index));
         } else if (verb == "tick") {
             noArg();
-            game_.travelStep();
+            session_.travelStep();
         } else if (verb == "finish") {
             noArg();
-            for (int i = 0; game_.snapshot().travelRunning; ++i) {
+            for (int i = 0; session_.travelDue(); ++i) {
                 if (i == kMaxTicks)
                     throw ScriptError("the travel does not end");
-                game_.travelStep();
-                settle();
+                session_.travelStep();
             }
         } else if (verb == "bounce") {
             noArg();
-            game_.bounceStep();
+            session_.bounceStep();
         } else if (verb == "start") {
             noArg();
-            game_.newGame();
+            session_.newGame();
         } else if (verb == "mode") {
             const int mode = parseInt(oneArg());
             if (mode == 0) {
-                game_.chooseMode(Mode::Lines);
+                session_.chooseMode(Mode::Lines);
             } else if (mode == 1) {
-                game_.chooseMode(Mode::Block);
+                session_.chooseMode(Mode::Block);
             } else {
                 throw ScriptError("mode is 0 or 1");
             }
@@ -115,11 +112,10 @@ void ReplaySession::command(const std::string& line, std::ostream& out) {
             text1_ = line.size() > 5 ? line.substr(5) : std::string();
         } else if (verb == "state") {
             noArg();
-            out << stateJson(game_.snapshot(), keeper_.scene()) << '\n';
+            out << stateJson(session_.snapshot(), session_.scene()) << '\n';
         } else {
             throw ScriptError("unknown command \"" + verb + "\"");
         }
-        settle();
     } catch (const RandomExhausted&) {
         throw ScriptError("the random draws ran out");
     }

@@ -9,6 +9,7 @@
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
 #include "rules/game.h"
+#include "session/game_session.h"
 #include "tests/support/scripted_random.h"
 #include "view/scene/scene.h"
 
@@ -33,19 +34,16 @@ class ReplaySession {
     // Runs a whole script; an error names its line number.
     void run(std::istream& in, std::ostream& out);
 
-    const Game& game() const { return game_; }
-    const Scene& scene() const { return keeper_.scene(); }
+    const Game& game() const { return session_.game(); }
+    const Scene& scene() const { return session_.scene(); }
     ScriptedRandom& random() { return random_; }
 
   private:
-    // After every command: the prompt takes the name in its box at once, as often as game overs
-    // wait (an empty box is a script error), and the scene follows the game.
-    void settle();
-
     ScriptedRandom random_;
     FileLeaderboardStore store_;
-    Game game_;
-    SceneKeeper keeper_;
+    // On the script's policy: the prompt takes the name in its box at once, as often as game
+    // overs wait (an empty box is a script error).
+    GameSession session_;
     // The prompt's text box, which the `name` command fills; it keeps its text between prompts.
     std::string text1_;
 };

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         marble::RandomPlayer player(gameSeed ^ 0x9e3779b97f4a7c15ULL, false);
         soak.startIn(g % 2 == 0 ? marble::Mode::Lines : marble::Mode::Block);
         std::int32_t score = 0;
-        for (long e = 0; soak.snapshot().gamesBegun == 1; ++e) {
+        for (long e = 0; soak.gamesBegun() == 1; ++e) {
             if (e == kMaxEventsPerGame) {
                 std::cerr << "game " << g << " (seed " << gameSeed << ") never ended\n";
                 return 1;

@@ -1,6 +1,7 @@
-// The scene from the snapshots: the board as it stands, except where the travel, a stranded ball
-// or the hop make the picture differ from it.
+// The scene from the events and the snapshots: the board as it stands, except where the travel, a
+// stranded ball or the hop make the picture differ from it.
 #include <string>
+#include <variant>
 
 #include "design/geometry.h"
 #include "view/scene/scene.h"
@@ -30,8 +31,10 @@ SceneKeeper::SceneKeeper() {
     scene_.rankCaptions[0].clear();
 }
 
-const Scene& SceneKeeper::update(const Snapshot& now) {
-    followHop(now);
+const Scene& SceneKeeper::follow(const GameEvents& events, const Snapshot& now) {
+    for (const GameEvent& event : events) {
+        followEvent(event);
+    }
     if (now.started) {
         drawCells(now);
         for (int slot = 0; slot < kPreviewSlots; ++slot) {
@@ -55,58 +58,47 @@ const Scene& SceneKeeper::update(const Snapshot& now) {
     scene_.selectedImage =
         selected >= 1 && selected <= kCellCount && scene_.cells[selected].sprite >= 1 ? selected
                                                                                       : 0;
-    lastHopCell_ = now.hopCell;
-    lastHopRests_ = now.hopRests;
-    lastHopSteps_ = now.hopSteps;
-    lastMoves_ = now.moves;
-    lastTravel_ = now.travel;
     return scene_;
 }
 
-void SceneKeeper::followHop(const Snapshot& now) {
-    if (now.hopRests != lastHopRests_) {
+void SceneKeeper::followEvent(const GameEvent& event) {
+    if (const auto* rested = std::get_if<HopRested>(&event)) {
         // Only the ball that hopped left its rest; every other picture stands at its cell.
-        const int image = imageOf(lastHopCell_);
-        CellPicture& picture = scene_.cells[image];
-        if (image == 0) {
+        const Cell cell = rested->cell;
+        CellPicture& picture = scene_.cells[imageOf(cell)];
+        if (cell.x == 0) {
             picture.left = templateRestLeft_;
             picture.top = templateRestTop_;
         } else {
-            picture.left = cellLeft(lastHopCell_.x);
-            picture.top = cellTop(lastHopCell_.y);
+            picture.left = cellLeft(cell.x);
+            picture.top = cellTop(cell.y);
         }
-    }
-    if (lastHopCell_.x != 0 && now.hopCell.x == 0) {
-        // The reset keeps the saved row of the last selection and clears its column.
-        templateRestLeft_ = 0;
-        templateRestTop_ = cellTop(lastHopCell_.y);
-    }
-    const int steps = now.hopSteps - lastHopSteps_;
-    if (steps > 0) {
+    } else if (const auto* hop = std::get_if<HopStepped>(&event)) {
         // The hop moves the picture from wherever it stands: phases 1..4 up, 5..8 down.
-        CellPicture& picture = scene_.cells[imageOf(now.hopCell)];
-        const int lastPhase = now.bounceTick == 0 ? 8 : now.bounceTick;
-        for (int k = steps - 1; k >= 0; --k) {
-            const int phase = ((lastPhase - 1 - k) % 8 + 8) % 8 + 1;
-            picture.top += phase <= 4 ? -kHopStepTwips : kHopStepTwips;
+        scene_.cells[imageOf(hop->cell)].top += hop->phase <= 4 ? -kHopStepTwips : kHopStepTwips;
+    } else if (const auto* begun = std::get_if<GameBegun>(&event)) {
+        if (begun->lastHop.x != 0) {
+            // The reset keeps the saved row of the last selection and clears its column.
+            templateRestLeft_ = 0;
+            templateRestTop_ = cellTop(begun->lastHop.y);
         }
+    } else if (const auto* cut = std::get_if<TravelCutShort>(&event)) {
+        cutShort_ = cut->travel;
+    } else if (const auto* move = std::get_if<MoveStarted>(&event)) {
+        // The move repaints the path of a travel it cut short from the board, which already holds
+        // the new ball at its target; any other target shows empty until the ball gets there.
+        targetAtStart_ = 0;
+        for (int i = 1; cutShort_.running && i <= cutShort_.path.length; ++i) {
+            if (cutShort_.path.steps[i] == move->travel.end) {
+                targetAtStart_ = move->travel.colour;
+            }
+        }
+        cutShort_ = Travel{};
     }
 }
 
 void SceneKeeper::drawCells(const Snapshot& now) {
     const Travel& travel = now.travel;
-    if (now.moves != lastMoves_) {
-        // The move repaints the path of a travel it cut short from the board, which already holds
-        // the new ball at its target; any other target shows empty until the ball gets there.
-        targetAtStart_ = 0;
-        if (lastTravel_.running) {
-            for (int i = 1; i <= lastTravel_.path.length; ++i) {
-                if (lastTravel_.path.steps[i] == travel.end) {
-                    targetAtStart_ = travel.colour;
-                }
-            }
-        }
-    }
     for (int index = 1; index <= kCellCount; ++index) {
         const CellCode code = now.board[cellAtIndex(index)];
         scene_.cells[index].sprite = now.stranded[index] ? 0 : spriteOf(code);

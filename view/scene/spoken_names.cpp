@@ -1,4 +1,4 @@
-// The Russian names of the balls, the cells, the previews and the scores.
+// The Russian names of the balls, the cells, the previews, the scores and the rules.
 #include "view/scene/spoken_names.h"
 
 #include <iterator>
@@ -8,6 +8,14 @@
 namespace marble {
 
 namespace {
+
+// What the screen reader calls each sprite: the empty cell, then each colour.
+constexpr std::string_view kSpriteNames[] = {
+    "пусто",      "красный шар", "синий шар",      "зелёный шар",
+    "жёлтый шар", "голубой шар", "фиолетовый шар", "сиреневый шар",
+};
+static_assert(std::size(kSpriteNames) == kColourCount + 1,
+              "a name for the empty cell and each colour");
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\r\f\v";
@@ -34,17 +42,21 @@ std::string ballName(int sprite) {
     return std::string(kSpriteNames[static_cast<std::size_t>(sprite)]);
 }
 
+std::string ballName(const BallAt& ball) {
+    std::string name = "Строка ";
+    name += std::to_string(ball.cell.y);
+    name += ", столбец ";
+    name += std::to_string(ball.cell.x);
+    name += ": ";
+    name += ballName(ball.colour);
+    return name;
+}
+
 std::string cellName(const Scene& scene, int image) {
     if (image < 1 || image > kCellCount) {
         return {};
     }
-    const Cell cell = cellAtIndex(image);
-    std::string name = "Строка ";
-    name += std::to_string(cell.y);
-    name += ", столбец ";
-    name += std::to_string(cell.x);
-    name += ": ";
-    name += ballName(scene.cells[image].sprite);
+    std::string name = ballName(BallAt{cellAtIndex(image), scene.cells[image].sprite});
     if (scene.selectedImage == image) {
         name += ", выбран";
     }
@@ -68,6 +80,14 @@ std::string currentScoreName(const Scene& scene) {
 
 std::string bestScoreName(const Scene& scene) {
     return scoreName(kBestScoreTip, scene.label2);
+}
+
+std::string currentScoreName(std::int32_t score) {
+    return scoreName(kCurrentScoreTip, std::to_string(score));
+}
+
+std::string rulesName(Mode mode) {
+    return mode == Mode::Lines ? "Lines" : "Block";
 }
 
 }  // namespace marble

@@ -11,8 +11,6 @@ namespace marble {
 using CellCode = std::int16_t;
 
 inline constexpr CellCode kEmpty = 0;
-inline constexpr CellCode kSourceMark = 1;
-inline constexpr CellCode kTargetMark = 255;
 inline constexpr CellCode kBallBase = 110;  // ball code minus this is its colour, 1..7
 inline constexpr CellCode kFirstBall = kBallBase + 1;
 inline constexpr CellCode kLastBall = kBallBase + kColourCount;

@@ -4,9 +4,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "leaders/leaderboard_store.h"
+#include "rules/game_event.h"
 #include "rules/game_state.h"
 #include "rules/path_search.h"
 #include "rules/random_source.h"
@@ -29,6 +31,11 @@ class Game {
     // is used before start(). `report` hears of every problem the store reports.
     Game(RandomSource& random, LeaderboardStore& store, ProblemReport report = {});
 
+    // Hears every event as it happens, in order, inside the intent that causes it. One listener;
+    // none (the default) costs nothing.
+    using EventListener = std::function<void(const GameEvent&)>;
+    void listen(EventListener listener) { listener_ = std::move(listener); }
+
     // Start-up after the owner seeded the random source: the table load and the first game.
     void start();
     // A click (press and release) on field cell `cell` (x, y in 1..9): selects the ball there,
@@ -50,8 +57,8 @@ class Game {
 
     const Snapshot& snapshot() const { return s_; }
     // The one seam for tests and benchmarks: puts the game into a position, as if it had been
-    // played there; a game under way, so start() is not needed. The travel, the waiting names and
-    // the counters stay as they are.
+    // played there; a game under way, so start() is not needed. The travel and the waiting names
+    // stay as they are; it tells no event.
     void setPosition(const GameState& position);
 
   private:
@@ -71,11 +78,11 @@ class Game {
     bool keep(Resume rest);
 
     // The turn cycle.
-    bool beginGame();       // starts a game: the best score shown, the first colours (begin)
-    bool turnStep();        // the turn step after every move (greate)
-    bool checkBoardFull();  // a board without an empty cell ends the game (pro)
-    bool gameOver();        // records after the name, resets, begins anew (gameover)
-    bool resetAndBegin();   // the reset and the next game
+    bool beginGame(Cell lastHop);  // starts a game: the best score shown, the first colours (begin)
+    bool turnStep();               // the turn step after every move (greate)
+    bool checkBoardFull();         // a board without an empty cell ends the game (pro)
+    bool gameOver(GameOverCause cause);  // records after the name, resets, begins anew (gameover)
+    bool resetAndBegin();                // the reset and the next game
     bool run(Resume step);
 
     // A move: the path search's answer, and the commit on the board.
@@ -87,6 +94,8 @@ class Game {
     void clearLines();    // (ubir)
     void clearSquares();  // (block)
     void emptyCell(Cell cell);
+    // Adds `points` to the score and tells of it.
+    void addScore(int points);
 
     // The hopping ball is set back at its rest; the selection ends; the travel stops.
     void restHop();
@@ -99,15 +108,20 @@ class Game {
     std::int16_t randomColour();      // one draw: a ball code 111..117
     std::int16_t randomCoordinate();  // one draw: a column or a row, 1..9
 
+    // Tells the listener, if there is one.
+    void tell(GameEvent event) {
+        if (listener_) {
+            listener_(event);
+        }
+    }
+    bool listened() const { return static_cast<bool>(listener_); }
+
     Snapshot s_;
     std::vector<Wait> waits_;
     RandomSource& random_;
     LeaderboardStore& store_;
     ProblemReport report_;
+    EventListener listener_;
 };
-
-// The prompt's one "Ok": completes every game over waiting when it was pressed, innermost first,
-// and stops early if completing one opens a new wait (the new one then waits for the next Ok).
-void acceptName(Game& game, const std::string& name);
 
 }  // namespace marble

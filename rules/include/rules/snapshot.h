@@ -1,4 +1,5 @@
-// What the game holds, read-only, as the window, the tools and the tests see it between intents.
+// What the game holds, read-only, as the window, the tools and the tests see it between intents;
+// what changed on the way is told by the game's events (rules/game_event.h).
 #pragma once
 
 #include <array>
@@ -16,10 +17,9 @@ struct Snapshot : GameState {
     std::int32_t bestShown = 0;
     // start() has run: the table is loaded and a game is under way.
     bool started = false;
-    // The trip of the ball moved last, running or not.
+    // The trip of the ball moved last, running or not: while it runs, travelStep is due every
+    // 20 ms.
     Travel travel;
-    // A travel runs: travelStep is due every 20 ms.
-    bool travelRunning = false;
     // The selected ball hops: bounceStep is due every 150 ms. True from the start.
     bool bouncing = true;
     // Game overs waiting for a name, the innermost last; nameEntered completes the innermost.
@@ -33,14 +33,6 @@ struct Snapshot : GameState {
     // stand on the board, never announced, until the reset clears them (which may wait for a
     // name). A ball that leaves its cell is no longer stranded.
     std::array<bool, kCellCount + 1> stranded{};
-
-    // Counters since the game was made, for whoever follows it from one intent to the next.
-    int gamesBegun = 0;  // games started, the first one included
-    int moves = 0;       // moves committed; each starts a travel
-    int hopSteps = 0;    // bounce steps run
-    // Times the hopping ball was set back at its rest: every selection begins so, and the end of
-    // a selection and the reset do it.
-    int hopRests = 0;
 };
 
 }  // namespace marble

@@ -16,6 +16,7 @@
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
+#include "session/game_session.h"
 #include "shell/leaders_panel.h"
 #include "shell/name_prompt.h"
 #include "shell/options_panel.h"
@@ -40,11 +41,13 @@ class Form1 final : public QWidget {
     // `store`. `quit` ends the program; tests pass one that only notes the call.
     Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
-    Game& game() { return game_; }
+    const Game& game() const { return session_.game(); }
+    // The game as the window runs it: its scene, its timers, its prompt and its narration.
+    const GameSession& session() const { return session_; }
     // Form_Load after the seeding: the table load and the first game, then what they show.
     void start();
-    // Shows what the game's snapshot says now: the board, the captions, the timers, the prompt.
-    // Every intent below ends with it; a test that set a position calls it itself.
+    // Shows what the session says now: the board, the captions, the timers, the prompt, and
+    // what the narrator made of the last intent. Every intent below ends with it.
     void refresh();
     const WindowState& windowState() const { return window_; }
     // First show, centred on the screen's available area and kept on it (startupPosition).
@@ -109,7 +112,7 @@ class Form1 final : public QWidget {
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
-    // Runs one of the game's intents, then shows what it changed.
+    // Runs one of the session's intents, then shows what it changed.
     template <class Intent>
     void play(Intent intent) {
         intent();
@@ -121,8 +124,7 @@ class Form1 final : public QWidget {
     void showPrompt(bool namesWait);
 
     QuitAction quit_;
-    Game game_;
-    SceneKeeper keeper_;
+    GameSession session_;
     WindowState window_;
     // A drag an X11 window manager takes over once the pointer has gone the drag distance: the
     // press's place on the screen and its button. Empty where the desktop took the press itself.

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "view/left_click.h"
 #include "view/scene/scene.h"
 #include "view/sprite_set.h"
 
@@ -50,7 +51,7 @@ class BoardWidget final : public QWidget {
     // The image a hold of the mouse buttons began on; 0 when it began on the bare board, whose
     // presses, moves and releases go on to the window's drag.
     int held_ = 0;
-    bool leftDown_ = false;  // the left button went down on image held_ and is still down
+    LeftClick click_;  // the left press on image held_ and its release
 };
 
 }  // namespace marble

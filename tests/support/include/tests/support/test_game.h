@@ -1,14 +1,17 @@
-// A game on a scripted random source and a table in memory, played through its intents as the
-// window plays it, with its scene and ASCII boards.
+// A game on a scripted random source and a table in memory, played through a session as the
+// window plays it, with its scene, its events and ASCII boards.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
+#include "session/game_session.h"
 #include "tests/support/board_text.h"
 #include "tests/support/scripted_random.h"
 #include "view/scene/scene.h"
@@ -28,25 +31,46 @@ struct TestGame {
     ScriptedRandom random;
     MemoryLeaderboardStore store;
     std::vector<std::string> problems;
-    Game game{random, store, [this](std::string_view p) { problems.emplace_back(p); }};
-    SceneKeeper keeper;
+    GameSession session{random, store, [this](std::string_view p) { problems.emplace_back(p); }};
+    const Game& game = session.game();
     // The prompt's answer. Every game over that waits gets it at once, as often as one waits,
     // unless the test holds the names and enters them itself.
     std::string name = "Tester";
     bool holdNames = false;
     int prompts = 0;
+    // Every event told so far.
+    GameEvents told;
 
-    const Snapshot& s() const { return game.snapshot(); }
-    const Scene& scene() const { return keeper.scene(); }
+    TestGame() {
+        session.answerNamesWith([this](const Snapshot&) -> std::optional<std::string> {
+            if (holdNames) {
+                return std::nullopt;
+            }
+            ++prompts;
+            return name;
+        });
+    }
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    const Snapshot& s() const { return session.snapshot(); }
+    const Scene& scene() const { return session.scene(); }
+    // The events of kind E told so far.
+    template <class E>
+    int count() const {
+        int n = 0;
+        for (const GameEvent& event : told)
+            n += std::holds_alternative<E>(event) ? 1 : 0;
+        return n;
+    }
     int spriteAt(int x, int y) const { return scene().cells[cellIndex(x, y)].sprite; }
 
     // Changes the position the way a fixture needs it: `change` edits a copy of the state.
     template <typename Change>
     void set(Change change) {
-        GameState position = game.snapshot();
+        GameState position = session.snapshot();
         change(position);
-        game.setPosition(position);
-        keeper.update(game.snapshot());
+        session.setPosition(position);
     }
 
     // Rows top to bottom, nine characters each: '.' empty, '1'..'7' a ball of that colour. The
@@ -75,37 +99,37 @@ struct TestGame {
 
     // The intents, each followed by the names and the scene.
     void start() {
-        game.start();
-        settle();
+        session.start();
+        keep();
     }
     void click(Cell c) {
-        game.clickCell(c);
-        settle();
+        session.clickCell(c);
+        keep();
     }
     void step() {
-        game.travelStep();
-        settle();
+        session.travelStep();
+        keep();
     }
     void bounce() {
-        game.bounceStep();
-        settle();
+        session.bounceStep();
+        keep();
     }
     void chooseMode(Mode mode) {
-        game.chooseMode(mode);
-        settle();
+        session.chooseMode(mode);
+        keep();
     }
     void newGame() {
-        game.newGame();
-        settle();
+        session.newGame();
+        keep();
     }
     void enterName(const std::string& entered) {
-        game.nameEntered(entered);
-        settle();
+        session.enterName(entered);
+        keep();
     }
     // The prompt's one "Ok".
     void acceptName(const std::string& entered) {
-        marble::acceptName(game, entered);
-        settle();
+        session.acceptName(entered);
+        keep();
     }
 
     // Selects the ball at `from` and clicks `to`; the travel is played to its end.
@@ -115,7 +139,7 @@ struct TestGame {
         finish();
     }
     void finish() {
-        for (int i = 0; s().travelRunning && i < 200; ++i)
+        for (int i = 0; s().travel.running && i < 200; ++i)
             step();
     }
 
@@ -131,14 +155,7 @@ struct TestGame {
     }
 
   private:
-    void settle() {
-        keeper.update(game.snapshot());
-        while (!holdNames && game.snapshot().namesWaiting > 0) {
-            ++prompts;
-            game.nameEntered(name);
-            keeper.update(game.snapshot());
-        }
-    }
+    void keep() { told.insert(told.end(), session.events().begin(), session.events().end()); }
 };
 
 }  // namespace marble::testing

@@ -12,6 +12,7 @@
 #include "rules/board.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
+#include "session/game_session.h"
 #include "view/scene/scene.h"
 
 namespace marble {
@@ -47,12 +48,15 @@ class PlayWatch final : public RandomSource {
     int gameOvers_ = 0;
 };
 
-// A game on a seeded generator, its draws passing through a watch, its table in memory, played as
-// a window would: after every intent the watch checks what it began, every waiting name is given
-// at once, and the scene follows. What the soak and the random-game tests play.
+// A game on a seeded generator, its draws passing through a watch, its table in memory, played
+// through a session on the script's policy: after every intent the watch checks what it began,
+// every waiting name is given at once, and the scene follows. What the soak and the random-game
+// tests play.
 class WatchedGame {
   public:
-    WatchedGame(std::uint64_t seed, std::string name) : random(seed), name_(std::move(name)) {}
+    WatchedGame(std::uint64_t seed, std::string name);
+    WatchedGame(const WatchedGame&) = delete;
+    WatchedGame& operator=(const WatchedGame&) = delete;
     // The first game, under `mode`.
     void startIn(Mode mode);
 
@@ -64,22 +68,28 @@ class WatchedGame {
     void chooseMode(Mode mode);
     void newGame();
 
-    const Snapshot& snapshot() const { return game.snapshot(); }
-    const Scene& scene() const { return keeper.scene(); }
+    const Snapshot& snapshot() const { return session.snapshot(); }
+    const Scene& scene() const { return session.scene(); }
     // Name prompts answered so far.
     int prompts() const { return prompts_; }
+    // Games begun so far, the first one included.
+    int gamesBegun() const { return gamesBegun_; }
 
     SeededRandom random;
     PlayWatch watch{random};
     MemoryLeaderboardStore store;
-    Game game{watch, store};
-    SceneKeeper keeper;
+    GameSession session{watch, store};
 
   private:
-    void settle(bool commanding);
+    // Before an intent: the board it starts from; `commanding` when its game over is asked for.
+    void before(bool commanding);
+    // After it: the travel it began, if any, and the games it began.
+    void after();
 
     std::string name_;
+    bool commanding_ = false;
     int prompts_ = 0;
+    int gamesBegun_ = 0;
 };
 
 // The number of steps of a shortest path from `from` to `to` over empty cells, -1 for none.

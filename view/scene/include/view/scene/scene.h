@@ -1,6 +1,6 @@
-// What the window shows, derived from the game's snapshots: each cell's sprite and place, the
-// previews, the captions. No Qt: the board's painting, the screen reader and the replay tool read
-// the same scene.
+// What the window shows, derived from the game's events and snapshots: each cell's sprite and
+// place, the previews, the captions. No Qt: the board's painting, the screen reader and the replay
+// tool read the same scene.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 
 #include "leaders/leader_record.h"
 #include "rules/board.h"
+#include "rules/game_event.h"
 #include "rules/snapshot.h"
 
 namespace marble {
@@ -43,26 +44,24 @@ struct Scene {
     int selectedImage = 0;
 };
 
-// Keeps what depends on history: how far the travel has drawn its ball, where the hop has moved
-// the selected ball's picture, the template's rest.
+// Keeps what depends on history, from the game's events: where the hop has moved each picture,
+// what a travel's target shows while the ball is on its way, the template's rest. The rest of the
+// scene is the snapshot's.
 class SceneKeeper {
   public:
     SceneKeeper();
-    // Call after start-up and after every intent with the game's snapshot.
-    const Scene& update(const Snapshot& snapshot);
+    // Call after start-up and after every intent with the events the game told on the way, in
+    // order, and the snapshot it left.
+    const Scene& follow(const GameEvents& events, const Snapshot& now);
     const Scene& scene() const { return scene_; }
 
   private:
-    void followHop(const Snapshot& now);
+    void followEvent(const GameEvent& event);
     void drawCells(const Snapshot& now);
 
     Scene scene_;
-    // What the last snapshot said of the hop, the moves and the travel.
-    Cell lastHopCell_;
-    int lastHopRests_ = 0;
-    int lastHopSteps_ = 0;
-    int lastMoves_ = 0;
-    Travel lastTravel_;
+    // The travel the move being followed cut short, while it is followed.
+    Travel cutShort_;
     // The table the captions were made from, so they are made again only when it changes.
     LeaderTable captionedTable_{};
     bool captioned_ = false;
