@@ -2,6 +2,7 @@
 // its selected state when the selection comes and goes, and a hot spot its name and description
 // when its tooltip changes. Qt sends them only while an assistive technology is active, so this
 // runs on X11 within an AT-SPI session (tests/e2e/in_atspi_session.sh), not offscreen.
+#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QRegularExpression>
@@ -330,8 +331,11 @@ void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
     const QStringList said = saidSoFar();
     const QRegularExpression finalScore(QStringLiteral("очки: 5\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    QEXPECT_FAIL("", "a game over is told from the model's own events", Continue);
-    QVERIFY2(said.indexOf(finalScore) >= 0, qPrintable(said.join(QStringLiteral(" / "))));
+    // QStringList::indexOf wants an exact match: look for the score inside each text.
+    const bool toldTheScore = std::any_of(said.begin(), said.end(), [&](const QString& text) {
+        return finalScore.match(text).hasMatch();
+    });
+    QVERIFY2(toldTheScore, qPrintable(said.join(QStringLiteral(" / "))));
     whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
 }
 
