@@ -2,12 +2,12 @@
 // its selected state when the selection comes and goes, and a hot spot its name and description
 // when its tooltip changes. Qt sends them only while an assistive technology is active, so this
 // runs on X11 within an AT-SPI session (tests/e2e/in_atspi_session.sh), not offscreen.
-#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "view/click_echo.h"
 #include "view/reader_focus.h"
