@@ -49,7 +49,12 @@ void startListening(GameWindow& w) {
     w.form.start();
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
+    // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+#pragma GCC diagnostic pop
     QAccessible::installUpdateHandler(noteTold);
     g_told.clear();
 }
@@ -203,7 +208,11 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     // Qt sends accessibility events only once the AT-SPI bridge is up.
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+#pragma GCC diagnostic pop
     QAccessible::installUpdateHandler(noteRenamed);
     for (int game = 1; game <= 27; ++game) {
         QStringList before;

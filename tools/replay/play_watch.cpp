@@ -1,6 +1,7 @@
 // The move and game-over checks of the play watch, on the board alone.
 #include "tools/replay/play_watch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // soak: plays N random games without a window and checks every invariant after every event, every
 // travel against a breadth-first search and every game over against the board.
 //   soak GAMES [SEED]   e.g. `build/tools/soak/soak 1000000 7` for a million games
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
