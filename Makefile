@@ -161,13 +161,15 @@ chroot-deb: deb-source
 	$(call install_missing,debootstrap)
 	@bash packaging/chroot-build.sh $(CHROOT_OUT) $(CHROOT_JOBS) $(SUITE)
 
-# As root: debian/tests against the package the chroot of SUITE built, in a throwaway copy of it.
-autopkgtest: chroot-deb
+# As root: debian/tests against the package `make chroot-deb` built in the chroot of SUITE, in a
+# throwaway copy of that release's base chroot.
+autopkgtest:
 	$(call install_missing,debootstrap autopkgtest)
 	@bash packaging/autopkgtest-chroot.sh $(CHROOT_OUT) $(SUITE)
 
-# As root: piuparts (install, upgrade from nothing, purge) on that package, in a chroot of SUITE.
-piuparts: chroot-deb
+# As root: piuparts (installed with its dependencies, removed, purged, nothing left) on the
+# package `make chroot-deb` built, in a minimal chroot of SUITE.
+piuparts:
 	$(call install_missing,debootstrap piuparts)
 	@bash packaging/piuparts-chroot.sh $(CHROOT_OUT) $(SUITE)
 
