@@ -95,6 +95,10 @@ fi
 fresh=$cache/new-$suite-$key
 trap 'rm -rf "$fresh"' EXIT
 if [ -e "$fresh" ]; then
+    # debootstrap runs in a mount namespace of its own, so a stopped run leaves no mount here;
+    # one that is there all the same (made by hand) is not removed through.
+    ! grep -qF " $fresh/" /proc/mounts ||
+        fail "$fresh, left half made by a run that was stopped, still has mounts: unmount them, then run again"
     echo "chroot-base: $suite: removing $fresh, left half made by a run that was stopped"
     rm -rf "$fresh"
 fi
@@ -106,7 +110,7 @@ wget -q -T 20 -t 2 -O "$fresh/Release" "$release_url" ||
 echo "== debootstrap $suite from $mirror into a new base chroot (cache: $base)"
 log=$cache/debootstrap-$suite.log
 # shellcheck disable=SC2086 # $options is a list
-timeout 1800 debootstrap $options "$suite" "$fresh/root" "$mirror" >"$log" 2>&1 ||
+timeout 1800 unshare --mount --propagation private debootstrap $options "$suite" "$fresh/root" "$mirror" >"$log" 2>&1 ||
     fail "debootstrap from $mirror failed: $(grep -E '^[EW]:' "$log" | tail -n 1) (log: $log)"
 rm -f "$fresh"/root/etc/apt/sources.list
 echo "$sources" >"$fresh/root/etc/apt/sources.list.d/debian.list"
