@@ -174,10 +174,10 @@ piuparts:
 	@bash packaging/piuparts-chroot.sh $(CHROOT_OUT) $(SUITE)
 
 # As root: the README's `make test` as root in a fresh chroot of SUITE, end to end tests
-# included, on a clone of the last commit.
+# included, on a clone of the last commit (CHROOT_TARGETS="test release-builds" runs those instead).
 chroot-test:
 	$(call install_missing,debootstrap git)
-	@bash packaging/chroot-test.sh $(SUITE) $(CHROOT_JOBS)
+	@CHROOT_TARGETS="$(CHROOT_TARGETS)" bash packaging/chroot-test.sh $(SUITE) $(CHROOT_JOBS)
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) build-deb-* $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc \
