@@ -25,6 +25,10 @@ mirror=$(tar -xOf "$(cat "$work/base")" ./etc/apt/sources.list.d/debian.list |
 [ -n "$mirror" ] || fail "the base chroot names no $suite archive"
 
 options=(-d "$suite" -m "$mirror" --no-upgrade-test)
+# debconf since Debian 13 keeps its scratch folder /var/cache/debconf/tmp.ci, which the
+# dependencies' maintainer scripts make: piuparts 1.6 ignores it itself, Debian 12's 1.1 doesn't
+# know it yet.
+options+=(--ignore=/var/cache/debconf/tmp.ci/)
 # sid's Release file may be past its Valid-Until on this mirror (see chroot-base.sh).
 [ "$suite" != sid ] || options+=(--no-check-valid-until)
 key=$(echo "$suite $mirror $(dpkg-query -W -f='${Version}' piuparts) v1" | sha256sum | cut -c1-16)
