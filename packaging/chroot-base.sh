@@ -61,7 +61,7 @@ sources=$(entries | awk -v host="$host" -v suite="$suite" '
     { s = $2; rest = ""; for (i = 3; i <= NF; ++i) rest = rest " " $i }
     s == host || s == suite { print "deb " $1 " " suite rest; next }
     suite != "sid" && (s == host "-updates" || s == host "-security") {
-        sub("^" host, suite, s); print "deb " $1 " " s rest }' | sort -u)
+        sub("^" host, suite, s); print "deb " $1 " " s rest }' | LC_ALL=C sort -u)
 mirror=$(echo "$sources" | awk -v s="$suite" '$3 == s { print $2; exit }')
 [ -n "$mirror" ] ||
     fail "no Debian archive in /etc/apt/sources.list or sources.list.d to make it from"
