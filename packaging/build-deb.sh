@@ -61,6 +61,12 @@ git archive HEAD | tar -x -C "$source"
 sed -i "1s/^\(marble-path ([^)]*)\) [a-z-]*;/\1 $distribution;/" "$source/debian/changelog"
 [ "$(cd "$source" && dpkg-parsechangelog -S Distribution)" = "$distribution" ] ||
     fail "could not set debian/changelog's distribution to $distribution"
+# Debian 12's lintian (2.116) has no tag appstream-metadata-validation-failed and calls an
+# override of it an error (alien-tag); its AppStream 0.16 raises nothing there anyway.
+if [ "$suite" = bookworm ]; then
+    sed -i '/^# AppStream 1.x/,/^appstream-metadata-validation-failed$/d' \
+        "$source/debian/marble-path.lintian-overrides"
+fi
 log=$out/dpkg-buildpackage.log
 if [ -n "$only_source" ]; then
     echo "make deb: the source package of marble-path $version for $distribution in $out"
