@@ -25,14 +25,15 @@ PLAYER_PACKAGES := g++ cmake make pkgconf qt6-base-dev libxcb1-dev fonts-liberat
 # the Cyrillic name the end-to-end test types; xwayland: the desktop test under weston's Xwayland;
 # at-spi2-core, dbus and python3-pyatspi: the screen-reader test's private session; debhelper,
 # lintian: the Debian package; debootstrap and autopkgtest: its clean-chroot build and its
-# autopkgtest; git: the format check lists the files git tracks. The compiler of the fuzzer and of
+# autopkgtest; imagemagick (import): the screenshot of the installed game in `make deb-check`;
+# git: the format check lists the files git tracks. The compiler of the fuzzer and of
 # the clang build, its runtime (libFuzzer) and clang-format are the release's own, by the
 # unversioned names every Debian release has: clang 14, 19 or 21.
 PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev git \
             xvfb xauth xdotool x11-utils clang-format clang libclang-rt-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
             x11-xserver-utils xwayland at-spi2-core dbus python3-pyatspi \
-            debhelper lintian debootstrap autopkgtest
+            debhelper lintian debootstrap autopkgtest imagemagick
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
         release-builds bench install deb deb-check deb-source chroot-deb autopkgtest piuparts \
