@@ -21,7 +21,7 @@ for tool in unshare chroot dpkg-source; do
     command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
 done
 dsc=$(ls "$out"/marble-path_*.dsc 2>/dev/null | head -n 1)
-[ -n "$dsc" ] || fail "no source package in $out: make deb first"
+[ -n "$dsc" ] || fail "no source package in $out: make deb-source SUITE=$suite first"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-chroot-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -95,7 +95,6 @@ build_once() { # NAME PROFILE(nocheck or empty)
     rm -rf "${out:?}/chroot-$name"
     mkdir -p "$out/chroot-$name"
     cp "$root/build/$name"/marble-path*_* "$out/chroot-$name/"
-    [ -n "$profile" ] || cp "$root/build/$name"/marble-path_*.orig.tar.* "$out/chroot-$name/"
     echo "-- the log's end (${profile:-with the tests}), $(( $(date +%s) - start )) s:"
     grep -E '^(ctest|[0-9]+% tests passed|Total Test time|   dh_auto_test)' "$log" | tail -n 4 || true
     tail -n 8 "$log"
