@@ -37,7 +37,7 @@ PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev git \
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
         release-builds bench install deb deb-check deb-source chroot-deb autopkgtest piuparts \
-        chroot-test soak clean orca-speech
+        chroot-test soak clean orca-speech orca-session
 
 # The release's clang (clang 14 on Debian 12, 19 on 13, 21 on unstable), found on the PATH.
 CLANGXX ?= clang++
@@ -93,6 +93,13 @@ sanitize: deps
 orca-speech: build
 	$(call install_missing,orca)
 	bash tests/e2e/orca_speech.sh $(BUILD)/shell/marble-path $(BUILD)/orca
+
+# A blind player's session read by Orca, on a bare X server and under openbox: each step with what
+# Orca said and how long after the step, in $(BUILD)/orca-session/{bare,openbox}/session.txt.
+orca-session: build
+	$(call install_missing,orca)
+	bash tests/e2e/orca_session.sh $(BUILD)/shell/marble-path $(BUILD)/orca-session/bare bare
+	bash tests/e2e/orca_session.sh $(BUILD)/shell/marble-path $(BUILD)/orca-session/openbox openbox
 
 bench: build
 	./$(BUILD)/bench/marble-bench

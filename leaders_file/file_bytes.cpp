@@ -36,29 +36,6 @@ FileProblem problem(const std::filesystem::path& file, const char* what, int err
     return {file.string() + ": " + what + ": " + reason(error)};
 }
 
-// Closes on every way out, so no path leaves the one file open.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Hands back close's own result: on some file systems that is where a failed write shows up.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
-
 // Reads from offset 0 until `size` bytes or the end of the file; the count read, or -1.
 ssize_t readAt(int fd, std::uint8_t* bytes, std::size_t size) {
     std::size_t done = 0;
@@ -103,7 +80,9 @@ void truncateTo(int fd, std::size_t length) {
     } while (result != 0 && errno == EINTR);
 }
 
-// The write of writeTableBytes on an open descriptor, without the close.
+// Writes the 360 bytes at offset 0 on an open descriptor, without the close. A write cut short is
+// undone by putting back the old head and the old length, so the file holds the old table or the
+// new one; bytes beyond 360 are never touched.
 FileProblem writeOn(const std::filesystem::path& file, int fd, const TableBytes& bytes) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
@@ -165,52 +144,37 @@ FileProblem readTableBytes(const std::filesystem::path& file, TableBytes& bytes)
     return {};
 }
 
-FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes& bytes) {
-    FileDescriptor handle(::open(file.c_str(), kOpenFlags, kNewFileMode));
-    if (handle.get() < 0) {
-        return problem(file, "cannot open", errno);
-    }
-    if (FileProblem failed = writeOn(file, handle.get(), bytes)) {
-        return failed;
-    }
-    if (handle.close() != 0) {
-        return problem(file, "cannot write", errno);
-    }
-    return {};
-}
-
 RecordingFile::RecordingFile(std::filesystem::path file)
     : file_(std::move(file)), fd_(::open(file_.c_str(), kOpenFlags, kNewFileMode)) {
-    if (fd_ < 0) {
+    if (fd_.get() < 0) {
         openProblem_ = problem(file_, "cannot open", errno);
-    }
-}
-
-RecordingFile::~RecordingFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
     }
 }
 
 FileProblem RecordingFile::lock() {
     // A try that fails at once and a sleep between tries: a blocking flock can't be given a
-    // time limit without a signal, and the game has no threads to wait on one.
+    // time limit without a signal, and the game has no threads to wait on one. The limit holds
+    // whatever the answer: a try interrupted by a signal is made again at once, but a call
+    // interrupted every time (a tracer, a seccomp filter, a file system's fault) ends at the limit
+    // like a lock held all that time.
     constexpr std::chrono::milliseconds kRetryPause{5};
     const auto deadline = std::chrono::steady_clock::now() + kRecordLockWait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EWOULDBLOCK) {
-            return {problem(file_, "cannot lock", errno).message + "; recorded without the lock"};
+    while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EINTR && error != EWOULDBLOCK) {
+            return {problem(file_, "cannot lock", error).message + "; recorded without the lock"};
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
-            return {file_.string() + ": cannot lock: another program held it for " +
+            const std::string why = error == EINTR ? reason(error) + " all the time for "
+                                                   : "another program held it for ";
+            return {file_.string() + ": cannot lock: " + why +
                     std::to_string(kRecordLockWait.count()) + " ms; recorded without the lock"};
         }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));
+        if (error == EWOULDBLOCK) {
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));
+        }
     }
     return {};
 }
@@ -218,7 +182,7 @@ FileProblem RecordingFile::lock() {
 FileProblem RecordingFile::read(TableBytes& bytes, std::size_t& length) {
     bytes.fill(0);
     length = 0;
-    const ssize_t got = readAt(fd_, bytes.data(), bytes.size());
+    const ssize_t got = readAt(fd_.get(), bytes.data(), bytes.size());
     if (got < 0) {
         const int readError = errno;
         bytes.fill(0);
@@ -229,10 +193,9 @@ FileProblem RecordingFile::read(TableBytes& bytes, std::size_t& length) {
 }
 
 FileProblem RecordingFile::write(const TableBytes& bytes) {
-    FileProblem failed = writeOn(file_, fd_, bytes);
-    const int result = ::close(fd_);
+    FileProblem failed = writeOn(file_, fd_.get(), bytes);
+    const int result = fd_.close();
     const int closeError = errno;
-    fd_ = -1;
     if (failed) {
         return failed;
     }

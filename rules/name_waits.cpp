@@ -14,7 +14,11 @@ bool Game::keep(Resume rest) {
 bool Game::run(Resume step) {
     switch (step) {
         case Resume::FinishGameOver:
-            report(store_.record(s_.score, s_.playerName));
+            // A game over that waited inside this one has already recorded and reset the score:
+            // only a score above 0 as it stands now is recorded, so one "Ok" records it once.
+            if (s_.score > 0) {
+                report(store_.record(s_.score, s_.playerName));
+            }
             return resetAndBegin();
         case Resume::LastMatchPass:
             matchPass();

@@ -41,10 +41,10 @@ void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
 
 }  // namespace
 
-Panel* makeAboutPanel(QWidget* window, double devicePixelRatio) {
-    return new Panel(
-        window, QStringLiteral("Frame1"), layout::kBoardPanel,
-        [devicePixelRatio](Panel& frame1) { fillAboutPanel(&frame1, devicePixelRatio); });
+Panel* makeAboutPanel(QWidget* window) {
+    // Filled at its first show, at the pixel ratio of the screen the window stands on then.
+    return new Panel(window, QStringLiteral("Frame1"), layout::kBoardPanel,
+                     [](Panel& frame1) { fillAboutPanel(&frame1, frame1.devicePixelRatioF()); });
 }
 
 }  // namespace marble

@@ -5,6 +5,6 @@
 
 namespace marble {
 
-Panel* makeAboutPanel(QWidget* window, double devicePixelRatio);
+Panel* makeAboutPanel(QWidget* window);
 
 }  // namespace marble

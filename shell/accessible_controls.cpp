@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "view/accessibility.h"
+#include "view/click_echo.h"
+#include "view/reader_focus.h"
 
 namespace marble {
 
@@ -61,6 +63,9 @@ QString AccessibleOption::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         return spokenName(*option(), option()->text());
     }
+    if (t == QAccessible::Description && !readerFocusDescription(option()).isEmpty()) {
+        return readerFocusDescription(option());  // the new game it started
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -69,7 +74,7 @@ QStringList AccessibleOption::actionNames() const {
 }
 
 void AccessibleOption::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         option()->click();
     }
 }
@@ -97,15 +102,15 @@ QStringList AccessiblePushButton::actionNames() const {
 }
 
 void AccessiblePushButton::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         button()->click();
     }
 }
 
 void installAccessibleControls() {
-    installFactoryOnce(faceFor<AccessibleOption, QRadioButton>);
-    installFactoryOnce(faceFor<AccessibleLabel, QLabel>);
-    installFactoryOnce(faceFor<AccessiblePushButton, QPushButton>);
+    QAccessible::installFactory(faceFor<AccessibleOption, QRadioButton>);
+    QAccessible::installFactory(faceFor<AccessibleLabel, QLabel>);
+    QAccessible::installFactory(faceFor<AccessiblePushButton, QPushButton>);
 }
 
 }  // namespace marble

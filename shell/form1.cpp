@@ -60,19 +60,24 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
       game_(random, store, printProblem),
       ratio_(screenRatio()),
       sprites_(ratio_) {
+    installAccessibleFaces();
     setObjectName(QStringLiteral("Form1"));
     // Window lists and screen readers show the title though the window has no title bar.
     setWindowTitle(QStringLiteral("Marble Path"));
     // Closing the window ends the program, whatever window flags it carries.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
+    keepSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
     installFontStandIns();
-    installAccessibleControls();
-    installWindowAccessibility();
     setFont(defaultControlFont());
-    const QPixmap icon = assetPixmap(QStringLiteral("icon"), 1.0);
+    // Both sizes of the icon, so that the desktop takes the sharp one for any screen.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        if (const QPixmap picture = assetPixmap(QStringLiteral("icon"), ratio); !picture.isNull()) {
+            icon.addPixmap(picture);
+        }
+    }
     if (!icon.isNull()) {
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(icon);
     }
     background_ = assetImage(QStringLiteral("background"), ratio_);
 
@@ -91,6 +96,7 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { game_.travelStep(); }); });
     connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { game_.bounceStep(); }); });
     reader_ = new ScreenReaderLink(*this);
+    reader_->setWindowSpots(image4_, image5_);
 }
 
 void Form1::start() {
@@ -191,9 +197,9 @@ void Form1::buildWindowControls() {
 }
 
 void Form1::buildPanels() {
-    frame1_ = makeAboutPanel(this, ratio_);
-    leaders_ = std::make_unique<LeadersPanel>(this, ratio_);
-    options_ = new OptionsPanel(this, ratio_);
+    frame1_ = makeAboutPanel(this);
+    leaders_ = std::make_unique<LeadersPanel>(this);
+    options_ = new OptionsPanel(this);
     // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
 
     // A screen reader names each panel by what it shows.
@@ -218,6 +224,9 @@ void Form1::buildPanels() {
         {options_->frame(), &WindowState::optionsShown, image10_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
+    frame1_->setToggle(image7_);
+    leaders_->frame()->setToggle(image6_);
+    options_->frame()->setToggle(image10_);
 }
 
 NamePrompt& Form1::prompt() {
@@ -239,6 +248,9 @@ void Form1::showCentred() {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // A window on two screens of different scale may be drawn at the larger one's with no event
+    // but this paint (Qt's Wayland platform).
+    followScreenRatio();
     QPainter painter(this);
     drawInBands(painter, background_, event->rect());
 }

@@ -23,9 +23,9 @@ static_assert(scoreLine(kLeaderRanks).bottom() <= layout::kBoardPanel.height &&
 
 }  // namespace
 
-LeadersPanel::LeadersPanel(QWidget* window, double devicePixelRatio)
+LeadersPanel::LeadersPanel(QWidget* window)
     : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
-                        [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {
+                        [this](Panel& frame2) { fill(frame2.devicePixelRatioF()); })) {
     names_.fill(captionFromUtf8(kRankLayoutCaption));
 }
 

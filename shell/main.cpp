@@ -13,7 +13,20 @@
 #include "rules/random_source.h"
 #include "shell/form1.h"
 
+#include "screen_reader.h"
+
 namespace {
+
+// An argument spelt exactly as one of `names`, as the launcher matches them: `--version=2` or
+// `-hv` is some other argument, which the game ignores.
+bool asked(const QStringList& arguments, const QStringList& names) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (names.contains(arguments[i])) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // --help and --version print their text and end the program with status 0; every other argument
 // is left alone, as the game reads none. This runs before any window system is reached, so both
@@ -34,15 +47,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                                      QStringLiteral("Show the version and end."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.parse(arguments);  // an unknown option is no error: the game ignores it
-    if (parser.isSet(help)) {
+    if (asked(arguments, {QStringLiteral("-h"), QStringLiteral("--help")})) {
         // Without an application object Qt names the program by a placeholder.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("marble-path"));
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (asked(arguments, {QStringLiteral("-v"), QStringLiteral("--version")})) {
         std::puts("marble-path " MARBLE_VERSION);
         return 0;
     }
@@ -64,6 +76,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.marblepath.marblepath"));
     marble::SeededRandom random(marble::SeededRandom::seedFromClock());
     marble::FileLeaderboardStore store(marble::kRecordFileName);  // in the working directory
+    // Before the window exists: anything that asks for its accessible first would get Qt's own.
+    marble::installAccessibleFaces();
     marble::Form1 form1(random, store);
     // Form_Load: load the table, begin; the window shows only after all of it.
     form1.start();

@@ -1,6 +1,9 @@
 // The name prompt's controls and its "Ok".
 #include "shell/name_prompt.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include "design/qt_palette.h"
 #include "shell/layout.h"
 #include "shell/panel.h"
@@ -45,6 +48,17 @@ NamePrompt::NamePrompt(QWidget* window) : QGroupBox(QStringLiteral("Регист
     connect(command1_, &QPushButton::clicked, this, &NamePrompt::Command1_Click);
 
     hide();
+}
+
+void NamePrompt::hideEvent(QHideEvent* event) {
+    // A hidden box that kept the focus would take every key typed while no prompt shows (a
+    // screen reader's own keys among them), and its name would change unseen. Nothing else in
+    // the window takes keys, so the focus goes nowhere.
+    if (window()->focusWidget() == text1_) {
+        text1_->clearFocus();
+        QGuiApplication::inputMethod()->hide();
+    }
+    QGroupBox::hideEvent(event);
 }
 
 void NamePrompt::Command1_Click() {

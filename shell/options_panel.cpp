@@ -35,10 +35,10 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(QWidget* window, double devicePixelRatio)
+OptionsPanel::OptionsPanel(QWidget* window)
     : QObject(window),
       frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel,
-                        [this, devicePixelRatio](Panel&) { fill(devicePixelRatio); })) {}
+                        [this](Panel& frame3) { fill(frame3.devicePixelRatioF()); })) {}
 
 void OptionsPanel::fill(double devicePixelRatio) {
     auto* image12 = new PictureControl(frame3_, layout::pixels(kImage12).size());

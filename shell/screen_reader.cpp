@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,7 +16,12 @@
 #include "shell/name_prompt.h"
 #include "shell/panel.h"
 #include "view/accessibility.h"
+#include "view/board_widget.h"
+#include "view/click_echo.h"
 #include "view/reader_focus.h"
+
+#include "accessible_controls.h"
+#include "panel_way_out.h"
 
 namespace marble {
 
@@ -29,6 +36,58 @@ QAccessible::State AccessibleWindow::state() const {
 
 AccessiblePanel::AccessiblePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
 
+AccessiblePanel::~AccessiblePanel() {
+    if (wayOut_ != 0) {
+        QAccessible::deleteAccessibleInterface(wayOut_);
+    }
+}
+
+QAccessibleInterface* AccessiblePanel::wayOut() const {
+    auto* panel = qobject_cast<Panel*>(widget());
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    if (wayOut_ == 0) {
+        wayOut_ = QAccessible::registerAccessibleInterface(new PanelWayOut(panel));
+    }
+    return QAccessible::accessibleInterface(wayOut_);
+}
+
+int AccessiblePanel::childCount() const {
+    return QAccessibleWidget::childCount() + (qobject_cast<Panel*>(widget()) != nullptr ? 1 : 0);
+}
+
+QAccessibleInterface* AccessiblePanel::child(int index) const {
+    const int own = QAccessibleWidget::childCount();
+    return index == own ? wayOut() : QAccessibleWidget::child(index);
+}
+
+int AccessiblePanel::indexOfChild(const QAccessibleInterface* child) const {
+    if (child != nullptr && child == wayOut()) {
+        return QAccessibleWidget::childCount();
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface* AccessiblePanel::childAt(int x, int y) const {
+    QAccessibleInterface* out = wayOut();
+    if (out != nullptr && out->rect().contains(x, y)) {
+        return out;
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+QStringList AccessiblePanel::actionNames() const {
+    QAccessibleInterface* out = wayOut();
+    return out != nullptr ? out->actionInterface()->actionNames() : QStringList{};
+}
+
+void AccessiblePanel::doAction(const QString& action) {
+    if (QAccessibleInterface* out = wayOut()) {
+        out->actionInterface()->doAction(action);
+    }
+}
+
 QAccessible::State AccessiblePanel::state() const {
     QAccessible::State state = stateOnWindow(QAccessibleWidget::state(), *widget(), false);
     state.focused = hasReaderFocus(widget());
@@ -36,6 +95,9 @@ QAccessible::State AccessiblePanel::state() const {
 }
 
 QString AccessiblePanel::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description && !readerFocusDescription(widget()).isEmpty()) {
+        return readerFocusDescription(widget());  // what the game told as it came back
+    }
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
         // The name prompt is named by its caption, "Регистрация".
         if (const auto* box = qobject_cast<const QGroupBox*>(widget())) {
@@ -43,14 +105,26 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
         }
     }
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-        // The prompt says what it asks for: the caption of its name box, "Введите ваше имя:".
-        for (const QLabel* label : widget()->findChildren<QLabel*>()) {
-            if (label->buddy() != nullptr) {
-                return label->text();
-            }
+        // Where Qt has announcements the prompt's request is announced instead: Orca 48 on
+        // Debian 13 speaks a dialog's description twice.
+        const QString request = promptRequest(*widget());
+        if (!request.isEmpty() && !readerTakesAnnouncements()) {
+            return request;
         }
     }
     return QAccessibleWidget::text(t);
+}
+
+QString promptRequest(const QWidget& prompt) {
+    // What the prompt asks for, the caption of its name box, and the name the box already
+    // holds: "Введите ваше имя: Ann".
+    for (const QLabel* label : prompt.findChildren<QLabel*>()) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(label->buddy())) {
+            return box->text().isEmpty() ? label->text()
+                                         : label->text() + QLatin1Char(' ') + box->text();
+        }
+    }
+    return {};
 }
 
 namespace {
@@ -67,14 +141,21 @@ QString placeOf(QAccessibleInterface* iface, const QString& parentPlace, int ind
 
 }  // namespace
 
+void installAccessibleFaces() {
+    installBoardAccessibility();
+    installAccessibleControls();
+    installWindowAccessibility();
+}
+
 void installWindowAccessibility() {
-    installFactoryOnce(faceFor<AccessibleWindow, Form1>);
-    installFactoryOnce(faceFor<AccessiblePanel, Panel>);
-    installFactoryOnce(faceFor<AccessiblePanel, NamePrompt>);
+    QAccessible::installFactory(faceFor<AccessibleWindow, Form1>);
+    QAccessible::installFactory(faceFor<AccessiblePanel, Panel>);
+    QAccessible::installFactory(faceFor<AccessiblePanel, NamePrompt>);
 }
 
 ScreenReaderLink::ScreenReaderLink(QWidget& window) : QObject(&window), window_(window) {
     installWindowAccessibility();
+    dropClickEchoes();
     QAccessible::installActivationObserver(this);
     window_.installEventFilter(this);
     for (QObject* child : window_.children()) {
@@ -131,17 +212,118 @@ bool ScreenReaderLink::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, QWidget& board) {
+void ScreenReaderLink::heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board) {
     if (!QAccessible::isActive()) {
         narrator_ = Narrator{};  // a reader that comes later starts from the game as it is then
         return;
     }
+    board_ = &board;
+    // The one place the game's narration reaches the reader.
     const std::optional<Announcement> said = narrator_.heard(snapshot, scene);
-    // Rolled up, the window ends above the board.
-    if (!said || board.geometry().top() >= window_.height()) {
+    if (!said) {
         return;
     }
-    moveReaderFocus(&board, said->image, QString::fromStdString(said->more));
+    lastCell_ = said->image;
+    // Rolled up, the window ends above the board.
+    if (board.geometry().top() >= window_.height()) {
+        return;
+    }
+    const QString more = QString::fromStdString(said->more);
+    if (QWidget* cover = coverOf(said->image)) {
+        // The cell lies under an open panel (a new game from the options' mode switch): told on
+        // the panel's option in force, where the reader is, not on a cell it can't reach.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board);
+        QAccessibleInterface* cell = face != nullptr ? face->child(said->image - 1) : nullptr;
+        const QString name = cell != nullptr ? cell->text(QAccessible::Name) : QString();
+        tell(cover, 0, more.isEmpty() ? name : more);
+        return;
+    }
+    tell(&board, said->image, more);
+}
+
+QWidget* ScreenReaderLink::coverOf(int image) const {
+    if (board_ == nullptr || !board_->imageHidden(image)) {
+        return nullptr;
+    }
+    // The topmost panel or prompt in sight: the last one stacked.
+    QWidget* cover = nullptr;
+    for (QObject* child : window_.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() &&
+            (qobject_cast<Panel*>(widget) != nullptr || qobject_cast<NamePrompt*>(widget))) {
+            cover = widget;
+        }
+    }
+    // On the options panel, the option now in force: the reader hears the rules with the game.
+    if (cover != nullptr) {
+        for (QRadioButton* option : cover->findChildren<QRadioButton*>()) {
+            if (option->isChecked()) {
+                return option;
+            }
+        }
+    }
+    return cover;
+}
+
+void ScreenReaderLink::tell(QObject* object, int child, const QString& description) {
+    if (!readerTakesAnnouncements()) {
+        if (child > 0 && object == board_ && (hasReaderFocus(object, child) || clickedOn(child))) {
+            // A reader ignores a focus on what it holds as its current object: the cell told
+            // again (the ball that just arrived, selected) and the cell a reader's click just
+            // landed on (Orca makes that its current object, silently) are told as new objects.
+            renewCellFace(*board_, child);
+            clearReaderFocus();
+        }
+        moveReaderFocus(object, child, description);
+        return;
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (face != nullptr && child > 0) {
+        face = face->child(child - 1);
+    }
+    QString text = face != nullptr ? face->text(QAccessible::Name) : QString();
+    if (description.contains(text)) {
+        text = description;  // a new game names its first ball among the others
+    } else if (!description.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + description;
+    }
+    announceToReader(object, text);
+}
+
+bool ScreenReaderLink::clickedOn(int image) const {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(board_);
+    QAccessibleInterface* cell = face != nullptr ? face->child(image - 1) : nullptr;
+    return cell != nullptr && echoesLastClick(cell->rect());
+}
+
+void ScreenReaderLink::backToBoard(const QString& description) {
+    if (board_ == nullptr) {
+        return;
+    }
+    // The selected ball, else the cell last told, else row 1, column 1.
+    int image = board_->scene().selectedImage;
+    if (image == 0) {
+        image = lastCell_ != 0 ? lastCell_ : 1;
+    }
+    if (readerTakesAnnouncements()) {
+        moveReaderFocus(board_, image);
+        announceToReader(board_, description);
+    } else {
+        moveReaderFocus(board_, image, description);
+    }
+}
+
+void ScreenReaderLink::setWindowSpots(QWidget* rollUp, QWidget* exit) {
+    rollUpSpot_ = rollUp;
+    exitSpot_ = exit;
+}
+
+bool ScreenReaderLink::tellQuitting() {
+    if (!QAccessible::isActive() || exitSpot_ == nullptr) {
+        return false;
+    }
+    tell(exitSpot_, 0, QStringLiteral("Выход из игры"));
+    return true;
 }
 
 void ScreenReaderLink::compareSoon() {
@@ -165,6 +347,7 @@ void ScreenReaderLink::compareNow() {
     // The changes are told after the panel or prompt that came into sight (the last one found,
     // which lies on top): a reader then reads it first, not after a hundred cells.
     QObject* cameIntoSight = nullptr;
+    QObject* wentOutOfSight = nullptr;
     QList<std::pair<QAccessibleInterface*, QAccessible::Event>> showingChanged;
     QList<QAccessibleInterface*> pressableChanged;
     struct Step {
@@ -195,6 +378,9 @@ void ScreenReaderLink::compareNow() {
             (!known || !before->showing)) {
             cameIntoSight = iface->object();
         }
+        if (iface->role() == QAccessible::Dialog && known && before->showing && !seen.showing) {
+            wentOutOfSight = iface->object();
+        }
         if (!seen.showing && iface->object() != nullptr && hasReaderFocus(iface->object())) {
             clearReaderFocus();
         }
@@ -206,8 +392,32 @@ void ScreenReaderLink::compareNow() {
         }
     }
     seen_ = std::move(now);
-    if (cameIntoSight != nullptr) {
-        moveReaderFocus(cameIntoSight);
+    // Rolled up, the window ends above the board.
+    const bool rolledUp = board_ != nullptr && board_->geometry().top() >= window_.height();
+    const bool rolled = !firstLook && rolledUp != rolledUp_;
+    rolledUp_ = rolledUp;
+    const QString restored = QStringLiteral("Окно развёрнуто");
+    if (rolled && rolledUp) {
+        if (rollUpSpot_ != nullptr) {
+            tell(rollUpSpot_, 0, QStringLiteral("Окно свёрнуто"));
+        }
+    } else if (cameIntoSight != nullptr) {
+        moveReaderFocus(cameIntoSight, 0, rolled ? restored : QString());
+        if (readerTakesAnnouncements()) {
+            const auto* widget = qobject_cast<QWidget*>(cameIntoSight);
+            announceToReader(cameIntoSight, rolled              ? restored
+                                            : widget != nullptr ? promptRequest(*widget)
+                                                                : QString());
+        }
+    } else if (rolled) {
+        backToBoard(restored);
+    } else if (wentOutOfSight != nullptr && !rolledUp && !readerFocusWithin(board_)) {
+        // A panel or the prompt closed and nothing took its place: back to the board, where
+        // the reader's current object was before it.
+        const QString name = wentOutOfSight->property("accessibleName").toString();
+        backToBoard(qobject_cast<Panel*>(wentOutOfSight) != nullptr
+                        ? QStringLiteral("Панель закрыта: ") + name
+                        : QString());
     }
     for (const auto& [iface, type] : showingChanged) {
         QAccessibleEvent showing(iface, type);

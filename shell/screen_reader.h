@@ -12,6 +12,8 @@
 
 namespace marble {
 
+class BoardWidget;
+
 // The game's window: a window (a frame, to AT-SPI) named by its title.
 class AccessibleWindow final : public QAccessibleWidget {
   public:
@@ -21,17 +23,41 @@ class AccessibleWindow final : public QAccessibleWidget {
 };
 
 // A board panel or the name prompt: a dialog named by what it shows. It is not showing while the
-// roll-up hides it, and says it is focused while it is the screen reader's current object.
+// roll-up hides it, and says it is focused while it is the screen reader's current object. A
+// board panel has a way out among its children (PanelWayOut) and a press action of its own, each
+// closing it as a click on its background does; the prompt is described by what it asks and the
+// name its box already holds.
 class AccessiblePanel final : public QAccessibleWidget {
   public:
     explicit AccessiblePanel(QWidget* panel);
+    ~AccessiblePanel() override;
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+  private:
+    // The way out, made the first time it is asked for; null for the prompt.
+    QAccessibleInterface* wayOut() const;
+
+    mutable QAccessible::Id wayOut_ = 0;  // in Qt's accessibility cache, which owns it
 };
+
+// What the name prompt asks for, with the name its box already holds ("Введите ваше имя: Ann");
+// empty for any other widget.
+QString promptRequest(const QWidget& prompt);
 
 // Makes Qt's accessibility ask the classes above for the window, the panels and the prompt.
 void installWindowAccessibility();
+// Every face of the game at once: the window's, the board's, the pictures' and the controls'.
+// Called before anything can ask for one (Qt 6.8's setWindowTitle asks for the window's), since
+// an interface Qt made without them stays in its cache.
+void installAccessibleFaces();
 
 // Follows one window for a screen reader. Whenever a panel or the prompt shows or hides, or the
 // window rolls up or back, it compares what each accessible below the window says of itself
@@ -53,7 +79,14 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // After every intent, with what the window now shows on `board`: tells the reader what the
     // narrator makes of it, as the announced cell becoming its current object. Nothing is told
     // while the window is rolled up (the change is taken all the same, and not told later).
-    void heard(const Snapshot& snapshot, const Scene& scene, QWidget& board);
+    void heard(const Snapshot& snapshot, const Scene& scene, BoardWidget& board);
+    // The title strip's roll-up and exit hot spots, which the reader is told about.
+    void setWindowSpots(QWidget* rollUp, QWidget* exit);
+    // Before the program ends by the exit hot spot: tells a listening reader, and says whether
+    // one listens; the window then waits kLastWordsMs, so the reader can ask what it was told.
+    bool tellQuitting();
+
+    static constexpr int kLastWordsMs = 400;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,12 +102,28 @@ class ScreenReaderLink final : public QObject, public QAccessible::ActivationObs
     // Runs compareNow() once the current event is done, once however many changes came.
     void compareSoon();
     void watch(QObject* child);
+    // Tells the reader `description` about `object`'s accessible (its child `child`, from 1 up):
+    // an announcement where Qt has them, else as its description while it becomes the current
+    // object.
+    void tell(QObject* object, int child, const QString& description);
+    // Whether a left click on the window landed on cell image `image` just now.
+    bool clickedOn(int image) const;
+    // Makes a board cell the current object, described by `description`.
+    void backToBoard(const QString& description);
+    // What to tell on when cell image `image` is hidden: the panel or prompt over it, or on the
+    // options panel its option in force; null while the cell is in sight.
+    QWidget* coverOf(int image) const;
 
     QWidget& window_;
     Narrator narrator_;
     QHash<QString, Seen> seen_;  // by the accessible's place in the tree
     bool comparing_ = false;
     bool shownOnce_ = false;
+    BoardWidget* board_ = nullptr;
+    int lastCell_ = 0;  // the cell the narration last told, 1..81
+    bool rolledUp_ = false;
+    QPointer<QWidget> rollUpSpot_;
+    QPointer<QWidget> exitSpot_;
 };
 
 }  // namespace marble

@@ -1,10 +1,13 @@
 // What a frame would do for a framed window: roll up, quit; and the panels and start button.
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "rules/game.h"
 #include "shell/form1.h"
 #include "shell/layout.h"
 #include "view/twips.h"
+
+#include "screen_reader.h"
 
 namespace marble {
 
@@ -15,21 +18,37 @@ void Form1::closeEvent(QCloseEvent* event) {
     quit_();
 }
 
+void Form1::keepSize(QSize size) {
+    // On a scaled screen Qt asks the window manager for sizes in steps of the scaled pixel (2 at
+    // x1.5) counted from a base size, and openbox cuts the odd 605 pixels of the width at x1.5
+    // down to 604 at the next resize. Counted from the window's own size, every step fits.
+    setBaseSize(size);
+    setFixedSize(size);
+}
+
 void Form1::Image4_Click() {
     std::uint8_t& rolledUp = window_.rolledUp;
     // Only the height changes; the top edge, the width and everything inside stay put.
     if (rolledUp == 0) {
-        setFixedHeight(toPixels(layout::kRolledUpHeight));
+        keepSize(sizeFromTwips(layout::kWindowWidth, layout::kRolledUpHeight));
         image4_->setToolTip(QStringLiteral(" Развернуть "));
         rolledUp = 1;
     } else {
-        setFixedHeight(toPixels(layout::kWindowHeight));
+        keepSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
         image4_->setToolTip(QStringLiteral(" Свернуть "));
         rolledUp = 0;
     }
 }
 
 void Form1::Image5_Click() {
+    if (reader_->tellQuitting()) {
+        // A listening reader reads the goodbye while the window still answers it: the press
+        // returns, and the game's timers run no more.
+        timer1_.stop();
+        timer2_.stop();
+        QTimer::singleShot(ScreenReaderLink::kLastWordsMs, this, [this] { quit_(); });
+        return;
+    }
     quit_();
 }
 

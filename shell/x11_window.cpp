@@ -1,4 +1,4 @@
-// The skip-taskbar state and the Xwayland check, straight through xcb.
+// The skip-taskbar state, the Xwayland check and the window manager's move, straight through xcb.
 #include "x11_window.h"
 
 #include <xcb/xcb.h>
@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -25,6 +26,20 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the running window manager lists `atom` among what it supports (_NET_SUPPORTED).
+bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
+    const auto cookie = xcb_get_property(
+        connection, 0, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (reply == nullptr || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, atom) != atoms + count;
 }
 
 }  // namespace
@@ -68,6 +83,42 @@ bool xServerIsXwayland() {
         return reply != nullptr && reply->present != 0;
     }();
     return xwayland;
+}
+
+bool windowManagerMoves(QWidget& window, QPointF pointer, int button) {
+    xcb_connection_t* connection = x11Connection();
+    const QScreen* screen = window.screen();
+    if (connection == nullptr || screen == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
+    if (geometry == nullptr || !managerSupports(connection, geometry->root, moveResize)) {
+        return false;
+    }
+    // The request speaks the X server's pixels. A screen keeps its corner where the server has
+    // it and scales what lies beyond by its ratio.
+    const QPointF corner = screen->geometry().topLeft();
+    const QPoint start = (corner + (pointer - corner) * screen->devicePixelRatio()).toPoint();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = moveResize;
+    message.data.data32[0] = static_cast<std::uint32_t>(start.x());
+    message.data.data32[1] = static_cast<std::uint32_t>(start.y());
+    message.data.data32[2] = 8;  // _NET_WM_MOVERESIZE_MOVE
+    message.data.data32[3] = static_cast<std::uint32_t>(button);
+    message.data.data32[4] = 1;  // asked by a normal application
+    // The press's grab of the pointer would keep the manager from taking it.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, 0, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
 }
 
 }  // namespace marble

@@ -1,17 +1,18 @@
 // The pieces the accessible faces of the board, the pictures and the window's controls share.
 #include "view/accessibility.h"
 
-#include <QList>
 #include <QWidget>
+
+#include "view/accessible_picture.h"
+#include "view/board_widget.h"
+
+#include "accessible_board.h"
 
 namespace marble {
 
-void installFactoryOnce(QAccessible::InterfaceFactory factory) {
-    static QList<QAccessible::InterfaceFactory> installed;
-    if (!installed.contains(factory)) {
-        installed.append(factory);
-        QAccessible::installFactory(factory);
-    }
+void installBoardAccessibility() {
+    installAccessibleBoard();
+    installAccessiblePictures();
 }
 
 bool hiddenOnWindow(const QWidget& widget) {

@@ -3,9 +3,11 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <utility>
 
 #include "view/accessibility.h"
 #include "view/board_widget.h"
+#include "view/click_echo.h"
 #include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
 
@@ -38,6 +40,12 @@ QAccessibleInterface* AccessibleBoard::cell(int image) const {
         id = QAccessible::registerAccessibleInterface(new AccessibleCell(board(), image));
     }
     return QAccessible::accessibleInterface(id);
+}
+
+void AccessibleBoard::renew(int image) {
+    if (image >= 1 && image <= kCellCount && cells_[image] != 0) {
+        QAccessible::deleteAccessibleInterface(std::exchange(cells_[image], 0));
+    }
 }
 
 QAccessibleInterface* AccessibleBoard::child(int index) const {
@@ -144,7 +152,7 @@ QStringList AccessibleCell::actionNames() const {
 
 void AccessibleCell::doAction(const QString& action) {
     // Runs at once: nothing the click starts waits inside it, so the reader's call returns.
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         emit board_->cellClicked(image_);
     }
 }
@@ -169,8 +177,15 @@ void announceCellChange(BoardWidget& board, int image, bool selection) {
     QAccessible::updateAccessibility(&nameChanged);
 }
 
+void renewCellFace(QWidget& board, int image) {
+    if (auto* face =
+            dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(&board))) {
+        face->renew(image);
+    }
+}
+
 void installAccessibleBoard() {
-    installFactoryOnce(faceFor<AccessibleBoard, BoardWidget>);
+    QAccessible::installFactory(faceFor<AccessibleBoard, BoardWidget>);
 }
 
 }  // namespace marble

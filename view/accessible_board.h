@@ -26,6 +26,8 @@ class AccessibleBoard final : public QAccessibleWidget {
 
     // Cell image 1..81's interface, made the first time it is asked for.
     QAccessibleInterface* cell(int image) const;
+    // Drops cell image 1..81's interface; the next cell(image) makes a new one.
+    void renew(int image);
 
   private:
     BoardWidget* board() const;

@@ -4,7 +4,9 @@
 #include <QAccessible>
 
 #include "view/accessibility.h"
+#include "view/click_echo.h"
 #include "view/picture_control.h"
+#include "view/reader_focus.h"
 
 namespace marble {
 
@@ -36,6 +38,11 @@ QString AccessiblePicture::text(QAccessible::Text t) const {
         return c->spokenName();
     }
     if (t == QAccessible::Description) {
+        // While it is the reader's current object, what the game told about it (the roll-up).
+        const QString told = readerFocusDescription(c);
+        if (!told.isEmpty()) {
+            return told;
+        }
         return c->accessibleDescription().isEmpty() ? c->toolTip().trimmed()
                                                     : c->accessibleDescription();
     }
@@ -51,13 +58,13 @@ QStringList AccessiblePicture::actionNames() const {
 }
 
 void AccessiblePicture::doAction(const QString& action) {
-    if (actionNames().contains(action)) {
+    if (actionNames().contains(action) && !echoesLastClick(rect())) {
         emit control()->clicked();
     }
 }
 
 void installAccessiblePictures() {
-    installFactoryOnce(faceFor<AccessiblePicture, PictureControl>);
+    QAccessible::installFactory(faceFor<AccessiblePicture, PictureControl>);
 }
 
 }  // namespace marble

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <array>
+#include <cmath>
 
 #include "design/geometry.h"
 #include "view/twips.h"
@@ -72,6 +74,13 @@ void BoardWidget::showScene(const Scene& scene) {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
+    // On a screen of fractional ratio newer Qt samples a scaled picture from where the clip cuts
+    // it, so a picture repainted in part (a moving ball's neighbour, the cells under a panel that
+    // closed) comes out a pixel phase off a whole paint: the whole board follows in the next frame.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio) && !(QRegion(rect()) - event->region()).isEmpty()) {
+        update();
+    }
     QPainter painter(this);
     // In the order of the images, so where row neighbours overlap the right-hand one is on top.
     for (int image = 1; image <= kCellCount; ++image) {

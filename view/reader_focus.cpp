@@ -20,6 +20,18 @@ Current& current() {
     return held;
 }
 
+// Qt 6.8 brought announcements: AT-SPI hands them to a reader as object:announcement.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kAnnouncements = true;
+void sendAnnouncement(QObject* object, const QString& text) {
+    QAccessibleAnnouncementEvent said(object, text);
+    QAccessible::updateAccessibility(&said);
+}
+#else
+constexpr bool kAnnouncements = false;
+void sendAnnouncement(QObject*, const QString&) {}
+#endif
+
 }  // namespace
 
 void moveReaderFocus(QObject* object, int child, const QString& description) {
@@ -50,6 +62,20 @@ QString readerFocusDescription(const QObject* object, int child) {
 
 void clearReaderFocus() {
     current() = Current{};
+}
+
+bool readerTakesAnnouncements() {
+    return kAnnouncements;
+}
+
+void announceToReader(QObject* object, const QString& text) {
+    if (object != nullptr && QAccessible::isActive() && !text.isEmpty()) {
+        sendAnnouncement(object, text);
+    }
+}
+
+bool readerFocusWithin(const QObject* object) {
+    return object != nullptr && current().object == object;
 }
 
 }  // namespace marble

@@ -4,7 +4,8 @@
 # manager on Xvfb) or "bare" (Xvfb alone, a 640 x 480 screen). Dragging the background with
 # buttons 1 and 3 moves the window by the pointer's way, the About hot spot opens and closes its
 # panel, the exit hot spot ends the game with status 0, and the window carries the desktop
-# entry's id, the title "Marble Path" and, where X11 can say so, stays out of task bars. On
+# entry's id, the title "Marble Path" and, where X11 can say so, stays out of task bars. A click
+# on the background with no time between press and release moves nothing, then or after. On
 # openbox a drag also starts right where the press is when Qt was told an old place of the window.
 #   desktops.sh wayland|xwayland|openbox|bare GAME SCREEN_PROBE [STALE_POSITION]
 set -euo pipefail
@@ -107,6 +108,26 @@ drag() {
     sleep 0.3
     expect_at "$want_x" "$want_y"
     echo "$desktop: button $1 dragged the window by $dx,$dy to $X,$Y"
+}
+
+# A press and its release with no time between them on the bare title strip (as a touchpad's tap,
+# an assistive tool's click or `xdotool click`), then the pointer moved on with no button held:
+# the window stays where it was.
+instant_click() {
+    locate || fail "$desktop: no window to click"
+    local at_x=$X at_y=$Y
+    xdotool mousemove $((X + 100)) $((Y + 10))
+    sleep 0.2
+    xdotool $1
+    sleep 0.3
+    xdotool mousemove_relative 120 120
+    sleep 0.3
+    xdotool mousemove_relative -- -60 90
+    sleep 0.5
+    locate || fail "$desktop: the window is ${WIDTH:-?} x ${HEIGHT:-?} after a click"
+    [ "$X" = "$at_x" ] && [ "$Y" = "$at_y" ] ||
+        fail "$desktop: after \"xdotool $1\" the window went from $at_x,$at_y to $X,$Y"
+    echo "$desktop: \"xdotool $1\" on the background moved nothing"
 }
 
 click_hot_spot() { # NAME, as the layout lists it
@@ -255,6 +276,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
+instant_click "mousedown 1 mouseup 1"
+instant_click "click 1"
+instant_click "mousedown 3 mouseup 3"
 drag 1 60 40
 drag 3 35 25
 drag 1 -20 30

@@ -10,7 +10,9 @@ import time
 
 import screen_reader as reader
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\{")
+# Orca 43 logs "SPEECH OUTPUT: 'text'{voice}", Orca 48 "SPEECH OUTPUT: 'text' {voice}" or, with
+# no voice, "SPEECH OUTPUT: 'text'".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|\s*$)")
 
 
 class Speech:

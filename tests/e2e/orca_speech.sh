@@ -21,11 +21,14 @@ cat >"$prefs/orca-customizations.py" <<'PY'
 import orca.speech
 
 
-def _noSpeechServer(moduleName, speechServerInfo):
+def _noSpeechServer(*args, **kwargs):
     pass
 
 
-orca.speech._initSpeechServer = _noSpeechServer
+# Orca 43 names the hook _initSpeechServer, Orca 48 _init_speech_server.
+for hook in ("_initSpeechServer", "_init_speech_server"):
+    if hasattr(orca.speech, hook):
+        setattr(orca.speech, hook, _noSpeechServer)
 
 # The debug log line by line, so each utterance can be read as soon as it is said.
 import orca.debug

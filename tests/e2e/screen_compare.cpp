@@ -7,14 +7,20 @@
 //   --record  write REFERENCE.png from the capture instead, the judged areas blanked in magenta
 // With --grab the window is read off the screen at X, Y, again and again for up to 3 s until it
 // matches (a panel may still be painting); on a mismatch the capture is kept as NAME.actual.png.
+// The references are Qt 6.4's; a newer Qt that draws text and edges otherwise has its own beside
+// them in qt6.N/ (the widget screenshot test accepts each only while it differs from Qt 6.4's in
+// text and on edges alone), and --record on a newer Qt writes there where Qt 6.4's doesn't match.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
 #include <QThread>
+#include <QVersionNumber>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -164,6 +170,21 @@ QImage blanked(QImage capture, const std::vector<SpriteSpot>& spots) {
     return capture;
 }
 
+// The running Qt's own copy of `reference` (in qt6.N/ beside it); "" on Qt 6.4, the references'
+// own.
+QString ownReference(const QString& reference) {
+    const QVersionNumber qt = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
+    if (qt.majorVersion() == 6 && qt.minorVersion() == 4) {
+        return {};
+    }
+    const QFileInfo file(reference);
+    return QStringLiteral("%1/qt%2.%3/%4")
+        .arg(file.path())
+        .arg(qt.majorVersion())
+        .arg(qt.minorVersion())
+        .arg(file.fileName());
+}
+
 QImage grab(int x, int y) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, x, y, kWindow.width(), kWindow.height())
@@ -186,7 +207,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString name = args[0];
-    const QString referenceFile = args[1];
+    const QString own = ownReference(args[1]);
+    const QString referenceFile = !own.isEmpty() && QFileInfo::exists(own) ? own : args[1];
     const std::vector<SpriteSpot> spots = spriteSpots(cells);
     const std::array<QImage, kSpriteCount> sprites = loadSprites();
 
@@ -203,7 +225,17 @@ int main(int argc, char** argv) {
                          qPrintable(check.report));
             return 1;
         }
-        return blanked(capture, spots).save(referenceFile) ? 0 : 1;
+        if (own.isEmpty()) {
+            return blanked(capture, spots).save(referenceFile) ? 0 : 1;
+        }
+        QFile::remove(own);
+        const QImage base = QImage(args[1]).convertToFormat(QImage::Format_RGB32);
+        if (judge(capture, base, spots, cells, sprites).same) {
+            std::printf("%s: Qt 6.4's reference matches\n", qPrintable(name));
+            return 0;
+        }
+        QDir().mkpath(QFileInfo(own).path());
+        return blanked(capture, spots).save(own) ? 0 : 1;
     }
 
     const QImage reference = QImage(referenceFile).convertToFormat(QImage::Format_RGB32);

@@ -5,6 +5,10 @@
 //                                     screen area (L, T, W, H): "X Y WIDTH HEIGHT" relative to the
 //                                     area, or nothing
 //   screen_probe digest L T W H       a digest of the pixels of that area, to tell changes apart
+//   screen_probe empty X Y RATIO      how many cells of the window at (X, Y) show the empty-cell
+//                                     picture taken at device pixel ratio RATIO, pixel for pixel
+//                                     but for the outer columns (places in the server's pixels,
+//                                     the window's times RATIO)
 //   screen_probe layout               where the window's parts lie, taken from the game's own
 //                                     layout headers: a line "NAME LEFT TOP WIDTH HEIGHT" in
 //                                     pixels from the window's top left corner, for the window
@@ -111,6 +115,25 @@ int printDigest(int left, int top, int width, int height) {
     return 0;
 }
 
+int printEmptyCells(int windowX, int windowY, double ratio) {
+    const QImage screen = grab(0, 0, -1, -1);
+    const QImage empty =
+        marble::SpriteSet(ratio).sprite(0).toImage().convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int row = 1; row <= marble::kFieldSize; ++row) {
+        for (int column = 1; column <= marble::kFieldSize; ++column) {
+            const QPoint corner =
+                QPoint(windowX, windowY) + cellRect(column, row).topLeft() * ratio;
+            // The two outer columns on each side overlap the neighbours: left out, as above.
+            const int margin = static_cast<int>(std::lround(2 * ratio));
+            const QRect inner(margin, 0, empty.width() - 2 * margin, empty.height());
+            same += screen.copy(inner.translated(corner)) == empty.copy(inner) ? 1 : 0;
+        }
+    }
+    std::printf("%d\n", same);
+    return 0;
+}
+
 // One line of the layout: the name, then the rectangle.
 void printPlace(const QString& name, const QRect& rect) {
     std::printf("%s %d %d %d %d\n", qPrintable(name), rect.left(), rect.top(), rect.width(),
@@ -156,6 +179,9 @@ int main(int argc, char** argv) {
     std::vector<int> n;
     const bool find = argc > 1 && std::strcmp(argv[1], "find") == 0;
     const bool digest = argc > 1 && std::strcmp(argv[1], "digest") == 0;
+    if (argc == 5 && std::strcmp(argv[1], "empty") == 0) {
+        return printEmptyCells(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
+    }
     for (int i = find || digest ? 2 : 1; i < argc; ++i) {
         n.push_back(std::atoi(argv[i]));
     }
@@ -168,6 +194,8 @@ int main(int argc, char** argv) {
     if (!find && !digest && n.size() == 2) {
         return printBoard(n[0], n[1]);
     }
-    std::fprintf(stderr, "usage: %s X Y | find L T W H | digest L T W H | layout\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s X Y | find L T W H | digest L T W H | empty X Y RATIO | layout\n",
+                 argv[0]);
     return 2;
 }

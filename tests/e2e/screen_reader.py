@@ -139,11 +139,19 @@ class Events:
 
     def __init__(self):
         self.seen = []
+        self.announced = []  # the texts of announcements (Qt 6.8 and later), as they came
         for kind in self.TYPES:
             pyatspi.Registry.registerEventListener(self._note, kind)
+        # pyatspi knows no announcement type of its own: they come with every "object" event.
+        pyatspi.Registry.registerEventListener(self._announcement, "object")
 
     def _note(self, event):
         self.seen.append((event.type, event.detail1, event.source))
+
+    def _announcement(self, event):
+        if event.type == "object:announcement":
+            self.seen.append((event.type, event.detail1, event.source))
+            self.announced.append(str(event.any_data))
 
     def take(self, settle=0.5):
         """What came since the last take, once nothing more has come for `settle` seconds."""
@@ -173,6 +181,23 @@ def once(events, kind, detail, node, what, alone=True):
         names = [source.name for source in found]
         fail(f"{what}: {len(found)} {kind} ({detail}) events, from {names}, not one from "
              f"\"{node.name}\"")
+
+
+# Fails unless the narration told `node` once with `texts` in it: where Qt has announcements
+# (6.8 and later), one announcement saying its name and `texts`, without a focus; before, one
+# focus on `node`, described by `texts`.
+def narrated(events, taken, node, texts, what):
+    if events.announced:
+        said = events.announced
+        events.announced = []
+        if len(said) != 1 or not all(text in said[0] for text in [node.name] + texts):
+            fail(f"{what}: announced {said}, not once \"{node.name}\" with {texts}")
+        if sources(taken, "object:state-changed:focused", 1):
+            fail(f"{what}: announced and focused")
+        return
+    once(taken, "object:state-changed:focused", 1, node, what)
+    if not all(text in (node.description or "") for text in texts):
+        fail(f"{what}: described as \"{node.description}\"")
 
 
 # Writes one line per accessible: role | name | showing, selected.
@@ -220,8 +245,9 @@ def main():
         fail(f"the selected cell is named \"{source.name}\"")
     # The selected cell becomes the reader's current object, once.
     taken = events.take()
-    once(taken, "object:state-changed:focused", 1, source, "the selection")
-    if not source.getState().contains(pyatspi.STATE_FOCUSED):
+    narrated(events, taken, source, [], "the selection")
+    if sources(taken, "object:state-changed:focused", 1) and \
+            not source.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the selected cell doesn't say it is focused")
     dump(window, f"{folder}/tree-selected.txt")
 
@@ -234,10 +260,8 @@ def main():
     # The arrival is the current object, once, and says what the move brought; the score
     # label tells its new name once.
     taken = events.take()
-    once(taken, "object:state-changed:focused", 1, target, "the move")
+    narrated(events, taken, target, ["Текущие очки: 5"], "the move")
     once(taken, "object:property-change:accessible-name", None, score, "the score", alone=False)
-    if "Текущие очки: 5" not in (target.description or ""):
-        fail(f"the arrival is described as \"{target.description}\"")
     # The source is empty unless one of the three new balls landed there; nothing is selected.
     after = cells(window)
     marked = [node.name for node, what in after.values() if selected(node) or "выбран" in what]
@@ -260,8 +284,11 @@ def main():
     # The prompt comes into sight as the reader's current object, saying what it asks.
     prompt = panel(window, "Регистрация")
     once(events.take(), "object:state-changed:focused", 1, prompt, "the prompt")
-    if prompt.description != "Введите ваше имя:":
-        fail(f"the prompt is described as \"{prompt.description}\"")
+    # Where Qt has announcements the request is announced; before, it is the description.
+    request = events.announced[-1:] or [prompt.description]
+    events.announced = []
+    if request != ["Введите ваше имя:"]:
+        fail(f"the prompt asks \"{request[0]}\"")
     box = names["Введите ваше имя:"]
     box.queryEditableText().setTextContents("Слепой")
     press(button(window, "Ok"))

@@ -1,5 +1,6 @@
 // libFuzzer target: any FILE content, any score, any name bytes and the faults a file system
-// gives (a short write, ENOSPC, EIO, ENOLCK, a failed close...) through a load and a recording.
+// gives (a short write, ENOSPC, EIO, ENOLCK, a lock interrupted on every try, a failed close...)
+// through a load and a recording.
 //
 // Input layout, as FuzzedDataProvider takes it: the name's bytes first, then the file content;
 // from the end, the score (4 bytes, little-endian, offset by 2^31), before it the name length
@@ -12,17 +13,22 @@
 // behind however the run ends (SIGINT, a crash, -max_total_time). The harness stands in for the
 // C library's open, pread, pwrite, flock, ftruncate and close: on the record file, while a load
 // or a recording runs, the planned call fails (or comes back short) instead of reaching the
-// kernel; every other call goes straight to the kernel.
+// kernel; every other call goes straight to the kernel. It stands in for clock_gettime too: each
+// lock try it interrupts moves the steady clock on by kInterruptedTry while the recording runs,
+// so a lock interrupted for ever meets its one-second limit in a few dozen tries, and a loop
+// that never looks at the clock is caught by the count of tries.
 #include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -65,12 +71,18 @@ enum class Kind : std::uint8_t {
     WriteCut,         // a part written, then ENOSPC: a disk that fills up mid-write
     WriteShort,       // a part written, the rest on the next call
     WriteInterrupted,
-    NoLocks,          // ENOLCK: a file system without locks
-    LockInterrupted,  // EINTR
-    TruncateFails,    // EIO
-    CloseFails,       // EIO after the descriptor is gone, as Linux does it
+    NoLocks,                // ENOLCK: a file system without locks
+    LockInterrupted,        // EINTR
+    TruncateFails,          // EIO
+    CloseFails,             // EIO after the descriptor is gone, as Linux does it
+    LockAlwaysInterrupted,  // EINTR on this try and on every try after it
 };
-constexpr int kFaultKinds = 13;
+constexpr int kFaultKinds = 14;
+
+// How far one interrupted lock try moves the recording's clock on, and how many tries one
+// recording may make: a limit of 1000 ms is met after 40 of them.
+constexpr std::chrono::milliseconds kInterruptedTry{25};
+constexpr int kMostLockTries = 10'000;
 
 struct Fault {
     Kind kind;
@@ -94,6 +106,7 @@ constexpr Call callOf(Kind kind) {
             return Call::Write;
         case Kind::NoLocks:
         case Kind::LockInterrupted:
+        case Kind::LockAlwaysInterrupted:
             return Call::Lock;
         case Kind::TruncateFails:
             return Call::Truncate;
@@ -115,12 +128,15 @@ struct Injector {
     bool armed = false;
     std::vector<Fault> plan;
     std::array<int, static_cast<int>(Call::Count)> calls{};
-    std::vector<int> open;     // our descriptors on the record file
-    int hard = 0;              // hard faults given during this operation
-    bool cut = false;          // a write failed part way: what follows is the undo
-    bool undoFaulted = false;  // and a fault hit the undo too, so a mix may be left
-    bool cutPending = false;   // the write after a WriteCut gets ENOSPC
-    bool closeMatters = true;  // a load has its bytes before the close and may ignore it
+    std::vector<int> open;              // our descriptors on the record file
+    int hard = 0;                       // hard faults given during this operation
+    bool cut = false;                   // a write failed part way: what follows is the undo
+    bool undoFaulted = false;           // and a fault hit the undo too, so a mix may be left
+    bool cutPending = false;            // the write after a WriteCut gets ENOSPC
+    bool closeMatters = true;           // a load has its bytes before the close and may ignore it
+    bool lockInterrupted = false;       // every lock try from now on is interrupted
+    int lockTries = 0;                  // flock calls on the record file during this operation
+    std::chrono::nanoseconds ahead{0};  // how far the steady clock runs ahead while armed
     // LEADERS_FUZZ_TRACE=1: each fault given and each problem reported, on standard error.
     bool trace = std::getenv("LEADERS_FUZZ_TRACE") != nullptr;
 
@@ -158,7 +174,9 @@ struct Injector {
     int run(bool recording, Operation operation) {
         closeMatters = recording;
         hard = 0;
-        cut = undoFaulted = cutPending = false;
+        cut = undoFaulted = cutPending = lockInterrupted = false;
+        lockTries = 0;
+        ahead = {};
         armed = true;
         operation();
         armed = false;
@@ -248,11 +266,31 @@ extern "C" ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset)
 
 extern "C" int flock(int fd, int operation) {
     if (injector.ours(fd)) {
-        if (const Fault* fault = injector.next(Call::Lock)) {
+        require(++injector.lockTries <= kMostLockTries, "the lock was tried past its time limit");
+        const Fault* fault = injector.lockInterrupted ? nullptr : injector.next(Call::Lock);
+        injector.lockInterrupted = injector.lockInterrupted ||
+                                   (fault != nullptr && fault->kind == Kind::LockAlwaysInterrupted);
+        if (injector.lockInterrupted) {
+            injector.ahead += kInterruptedTry;
+            return static_cast<int>(fail(EINTR));
+        }
+        if (fault != nullptr) {
             return static_cast<int>(fail(fault->kind == Kind::NoLocks ? ENOLCK : EINTR));
         }
     }
     return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
+// The kernel's clock, with the monotonic one moved on by the interrupted lock tries while a
+// load or a recording runs; outside them (libFuzzer's own timing) it is the kernel's alone.
+extern "C" int clock_gettime(clockid_t clock, timespec* time) {
+    const long result = ::syscall(SYS_clock_gettime, clock, time);
+    if (result == 0 && clock == CLOCK_MONOTONIC && injector.armed && injector.ahead.count() > 0) {
+        const auto ahead = std::chrono::nanoseconds(time->tv_nsec) + injector.ahead;
+        time->tv_sec += static_cast<time_t>(ahead.count() / 1'000'000'000);
+        time->tv_nsec = static_cast<long>(ahead.count() % 1'000'000'000);
+    }
+    return static_cast<int>(result);
 }
 
 extern "C" int ftruncate(int fd, off_t length) {

@@ -1,6 +1,7 @@
 // The record file under normal use and under the faults root can't wave away.
 #include "leaders_file/file_bytes.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,11 +22,14 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "file_fixture.h"
 #include "open_descriptors.h"
 #include "refuse_call.h"
+#include "table_write.h"
 
 namespace marble {
 namespace {
@@ -33,6 +37,7 @@ namespace {
 using test_support::Bytes;
 using test_support::readFileBytes;
 using test_support::writeFileBytes;
+using test_support::writeTableBytes;
 
 // Distinct non-zero bytes, so a byte read from the wrong place or a zero fill shows up.
 Bytes pattern(std::size_t size, std::uint8_t salt) {
@@ -170,11 +175,13 @@ struct LimitCase {
 };
 
 // The write runs in a child that ignores SIGXFSZ, so the limit cuts it short instead of killing.
+// A limit of 1 lets the first call write one byte, which is progress like any other count: the
+// stop is the next call's "File too large".
 TEST_F(HighScoreFile, WriteCutByFileSizeLimitLeavesTheOldFile) {
     const LimitCase cases[] = {
-        {0, 0, false},    {0, 100, false},   {0, 359, false},  {100, 200, false},
-        {100, 50, false}, {360, 100, false}, {400, 40, false}, {400, 359, false},
-        {0, 360, true},   {100, 360, true},  {400, 360, true},
+        {0, 0, false},     {0, 100, false},  {0, 359, false},   {100, 200, false}, {100, 50, false},
+        {360, 100, false}, {400, 40, false}, {400, 359, false}, {0, 1, false},     {100, 1, false},
+        {400, 1, false},   {0, 360, true},   {100, 360, true},  {400, 360, true},
     };
     const TableBytes table = tableOf(pattern(kTableBytes, 9));
     for (const LimitCase& c : cases) {
@@ -382,6 +389,111 @@ TEST_F(HighScoreFile, WriteOverAFileThatCannotBeReadReportsItAndLeavesTheFile) {
         << "the filter was not installed";
     EXPECT_EQ(child.text, file().string() + ": cannot read: Input/output error");
     EXPECT_EQ(readFileBytes(file()), old);
+}
+
+// A successful call leaves errno as it was, so the end of a short file (a read of 0 bytes) must be
+// told by the count alone: an EINTR or EIO left over from an earlier call is neither a retry nor a
+// failure there. Each read runs in a child, so a read retried for ever fails the test.
+TEST_F(HighScoreFile, AnErrnoLeftFromEarlierCallsDoesNotStopTheReadAtTheEnd) {
+    for (const std::size_t size : {0u, 1u, 100u, 359u, 360u}) {
+        for (const int stale : {EINTR, EIO, EAGAIN}) {
+            const Bytes old = pattern(size, 6);
+            writeFileBytes(file(), old);
+            const auto describe = [](const FileProblem& problem, const TableBytes& bytes,
+                                     const Bytes& expected) {
+                return problem.message + (bytes == tableOf(expected) ? "|table" : "|other bytes");
+            };
+            const ChildReport child = runInChild(
+                [&] {
+                    TableBytes bytes{};
+                    errno = stale;
+                    const FileProblem plainProblem = readTableBytes(file(), bytes);
+                    const std::string plain = describe(plainProblem, bytes, old);
+                    RecordingFile recording(file());
+                    std::size_t length = 0;
+                    errno = stale;
+                    const FileProblem lockedProblem = recording.read(bytes, length);
+                    const std::string locked = describe(lockedProblem, bytes, old);
+                    return plain + "|" + locked + "|" + std::to_string(length);
+                },
+                std::chrono::seconds(5));
+            const std::string what =
+                std::to_string(size) + " bytes, errno " + std::to_string(stale);
+            ASSERT_TRUE(child.ended) << what << ": the read did not end within five seconds";
+            EXPECT_EQ(child.text, "|table||table|" + std::to_string(size)) << what;
+        }
+    }
+}
+
+// A descriptor is a number, and 0 is one: with standard input closed, the record file opens as
+// descriptor 0, which is no failed open. The read, the recording and the write work on it and
+// leave it closed again.
+TEST_F(HighScoreFile, WithStandardInputClosedTheFileOpensAsDescriptorZero) {
+    const Bytes old = pattern(kTableBytes, 5);
+    const TableBytes table = tableOf(pattern(kTableBytes, 13));
+    const struct {
+        const char* name;
+        std::function<std::string()> operation;
+    } cases[] = {
+        {"read",
+         [&] {
+             TableBytes bytes{};
+             const std::string text = readTableBytes(file(), bytes).message;
+             return text + (bytes == tableOf(old) ? "" : "|other bytes");
+         }},
+        {"recording",
+         [&] {
+             RecordingFile recording(file());
+             TableBytes bytes{};
+             std::size_t length = 0;
+             std::string text = recording.openProblem().message;
+             text += recording.lock().message;
+             text += recording.read(bytes, length).message;
+             text += recording.write(table).message;
+             return text + (bytes == tableOf(old) ? "" : "|other bytes");
+         }},
+        {"write", [&] { return writeTableBytes(file(), table).message; }},
+    };
+    for (const auto& c : cases) {
+        writeFileBytes(file(), old);
+        const ChildReport child = runInChild(
+            [&] {
+                ::close(STDIN_FILENO);
+                // An errno left by an earlier call, which only a failed open may be read by.
+                errno = EACCES;
+                std::string text = c.operation();
+                if (::fcntl(STDIN_FILENO, F_GETFD) != -1) {
+                    text += "|descriptor 0 left open";
+                }
+                return text;
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(child.ended) << c.name;
+        EXPECT_EQ(child.text, "") << c.name;
+        EXPECT_EQ(readFileBytes(file()),
+                  std::string_view(c.name) == "read" ? old : afterWrite(table, old))
+            << c.name;
+    }
+}
+
+// The write's close lets go of the descriptor's number, which the next open takes: the recording
+// going out of scope afterwards must not close that one too, whether the write worked or failed.
+TEST_F(HighScoreFile, ARecordingClosesItsDescriptorOnce) {
+    const std::filesystem::path full = "/dev/full";
+    for (const std::filesystem::path& target : {file(), full}) {
+        int other = -1;
+        {
+            RecordingFile recording(target);
+            ASSERT_FALSE(recording.openProblem()) << target;
+            EXPECT_EQ(static_cast<bool>(recording.write(tableOf(pattern(kTableBytes, 1)))),
+                      target == full)
+                << target;
+            other = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(other, 0);
+        }
+        EXPECT_NE(::fcntl(other, F_GETFD), -1) << target << ": another file's descriptor closed";
+        ::close(other);
+    }
 }
 
 // Every byte survives decode and encode, save 0x98: it has no character and comes back as '?'.

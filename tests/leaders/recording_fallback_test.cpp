@@ -1,6 +1,7 @@
 // The recording's table after it: the one written, or the one in memory when the file can't be
 // read or locked at that moment.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <string>
+#include <thread>
 
 #include "leaders_file/file_store.h"
 
@@ -96,28 +99,58 @@ TEST_F(Recording, FileThatCannotBeReadThenTakesTheTableInMemory) {
     EXPECT_EQ(scoreOf(memory, 1), pad("10") + "|" + pad("Tester"));
 }
 
-// A file system without locks, made by refusing the flock call with ENOLCK in a child.
-TEST_F(Recording, FileSystemWithoutLocksRecordsTheTableInMemory) {
-    writeFileBytes(file(), table({rank(" 40", "Xenia")}));
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        FileLeaderboardStore store(file());
-        store.load();
-        if (!test_support::refuseCall(SYS_flock, ENOLCK)) {
-            ::_exit(3);
+// A lock the file system can't give: refused with ENOLCK (a file system without locks), or
+// interrupted by a signal on every try, made so by refusing the flock call in a child. The first
+// answer is final and reported at once; the second is tried again, but only until the lock's
+// limit, as a lock held by another program would be. Either way the recording goes ahead with
+// the table in memory. A child still running after ten seconds is killed: a retry without end
+// fails the test instead of stalling it.
+TEST_F(Recording, ALockTheFileSystemCantGiveRecordsTheTableInMemory) {
+    const struct {
+        int error;
+        std::string why;
+        std::chrono::milliseconds least, most;
+    } cases[] = {
+        {ENOLCK, "No locks available", std::chrono::milliseconds(0), kRecordLockWait / 2},
+        {EINTR, "Interrupted system call all the time for 1000 ms", kRecordLockWait,
+         kRecordLockWait * 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        writeFileBytes(file(), table({rank(" 40", "Xenia")}));
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            FileLeaderboardStore store(file());
+            store.load();
+            if (!test_support::refuseCall(SYS_flock, c.error)) {
+                ::_exit(3);
+            }
+            const std::string problem = store.record(10, "Tester");
+            ::_exit(problem == file().string() + ": cannot lock: " + c.why +
+                                   "; recorded without the lock"
+                        ? 0
+                        : 1);
         }
-        const std::string problem = store.record(10, "Tester");
-        ::_exit(problem == file().string() +
-                               ": cannot lock: No locks available; recorded without the lock"
-                    ? 0
-                    : 1);
+        int status = 0;
+        pid_t done = 0;
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "the recording was still retrying the lock after ten seconds";
+        }
+        const auto took = std::chrono::steady_clock::now() - started;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the one line about the lock";
+        EXPECT_GE(took, c.least);
+        EXPECT_LE(took, c.most);
+        EXPECT_EQ(readFileBytes(file()), table({rank(" 40", "Xenia"), rank(" 10", "Tester")}));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the one line about the lock";
-    EXPECT_EQ(readFileBytes(file()), table({rank(" 40", "Xenia"), rank(" 10", "Tester")}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(NameWaits, TheTurnStepsLastPassWaitsForTheName) {
 }
 
 // The start button while a name waits ends the game again: its game over waits inside the first.
-// One "Ok" completes both, the inner one first, each with the values as they stand then; the
+// One "Ok" completes both, the inner one first, each with the values as they stand then (the
+// outer one's score is the 0 the inner reset left, which it doesn't record); the
 // inner one's table load runs before the outer one begins its game.
 TEST(NameWaits, OneOkCompletesNestedWaitsInnermostFirst) {
     for (const bool oneOk : {true, false}) {
@@ -131,10 +132,10 @@ TEST(NameWaits, OneOkCompletesNestedWaitsInnermostFirst) {
             t.enterName("Bob");
         }
         EXPECT_EQ(t.s().namesWaiting, 0);
-        EXPECT_EQ(t.store.records, 2);
+        EXPECT_EQ(t.store.records, 1) << "the outer one has only the 0 the inner reset left";
         EXPECT_EQ(t.store.loads, 2);
         EXPECT_EQ(nameAt(t, 1), "Ann" + std::string(17, ' ')) << "the inner one scored 20";
-        EXPECT_EQ(nameAt(t, 2), "") << "the outer one recorded the 0 the inner reset left";
+        EXPECT_EQ(nameAt(t, 2), "");
         EXPECT_EQ(t.s().playerName, oneOk ? "Ann" : "Bob");
         EXPECT_EQ(t.scene().label2, "20") << "the outer game began after the reload";
         EXPECT_EQ(t.s().gamesBegun, 3);

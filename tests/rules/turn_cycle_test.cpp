@@ -160,9 +160,9 @@ TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
     queueNewGame(t);
     t.enterName("outer");
     EXPECT_EQ(t.s().namesWaiting, 0);
-    // Each recording takes the score as it stands when its name comes: the inner one the 10 of
-    // both moves, the outer one the 0 that the inner reset left, which ranks nowhere.
-    EXPECT_EQ(t.store.records, 2);
+    // Each game over takes the score as it stands when its name comes: the inner one records the
+    // 10 of both moves, the outer one has the 0 that the inner reset left and records nothing.
+    EXPECT_EQ(t.store.records, 1);
     EXPECT_EQ(captionText(t.store.table()[0].nameText), "inner" + std::string(15, ' '));
     EXPECT_EQ(captionText(t.store.table()[0].scoreText), "10" + std::string(18, ' '));
     EXPECT_EQ(captionText(t.store.table()[1].nameText), "");

@@ -3,8 +3,13 @@
 // when its tooltip changes. Qt sends them only while an assistive technology is active, so this
 // runs on X11 within an AT-SPI session (tests/e2e/in_atspi_session.sh), not offscreen.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include "view/click_echo.h"
+#include "view/reader_focus.h"
 
 #include "game_window.h"
 #include "widget_test_main.h"
@@ -33,6 +38,7 @@ struct Told {
     QAccessible::Event type;
     QAccessibleInterface* about;
     bool selection;
+    QString said;  // a focus's or a description change's name and description, as sent
 };
 QList<Told> g_told;
 void noteTold(QAccessibleEvent* event) {
@@ -40,7 +46,31 @@ void noteTold(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged) {
         selection = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;
     }
-    g_told << Told{event->type(), event->accessibleInterface(), selection};
+    QAccessibleInterface* about = event->accessibleInterface();
+    QString said;
+    if (about != nullptr &&
+        (event->type() == QAccessible::Focus || event->type() == QAccessible::DescriptionChanged)) {
+        said = about->text(QAccessible::Name) + QStringLiteral(" | ") +
+               about->text(QAccessible::Description);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        said = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    g_told << Told{event->type(), about, selection, said};
+}
+
+// What the reader was told since the last clear, one text per focus, description or
+// announcement.
+QStringList saidSoFar() {
+    QStringList said;
+    for (const Told& t : g_told) {
+        if (!t.said.isEmpty()) {
+            said << t.said;
+        }
+    }
+    return said;
 }
 
 // Starts the window on one red ball at (5,5) and one blue at (1,1), listening.
@@ -77,7 +107,10 @@ class AccessibilityEventsTest : public QObject {
     void theSelectedStateTellsItsChanges();
     void aHotSpotTellsItsNewTooltipAndNoOtherDoes();
     void nothingIsToldWhileRolledUpNorAfter();
-    void theCurrentObjectAgainTellsOnlyItsNewDescription();
+    void theCurrentObjectToldAgainComesAsANewObject();
+    void aClosedPanelLeavesTheReaderOnTheBoard();
+    void theGameOverIsToldWithItsScore();
+    void aPressRightAfterAClickOnItIsItsEcho();
     void cleanup() { QAccessible::installUpdateHandler(nullptr); }
 };
 
@@ -109,7 +142,10 @@ void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
     QCOMPARE(focusEvents(), 1);
 }
 
-void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() {
+void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
+    // A reader ignores a focus on its current object, and Qt 6.4's name changes reach it without
+    // their text: the ball that just arrived, selected, is told as a new accessible taking the
+    // focus, once.
     GameWindow w;
     startListening(w);
     w.clickCell(5, 5);
@@ -119,16 +155,23 @@ void AccessibilityEventsTest::theCurrentObjectAgainTellsOnlyItsNewDescription() 
     QAccessibleInterface* arrival = w.cellReader(5, 8);
     QVERIFY(arrival->state().focused);
     QVERIFY(arrival->text(QAccessible::Description).contains(QStringLiteral("Текущие очки: 5")));
+    const QAccessible::Id before = QAccessible::uniqueId(arrival);
     g_told.clear();
-    w.clickCell(5, 8);  // the ball that arrived, selected: the same current object
-    int descriptions = 0;
-    for (const Told& t : g_told) {
-        descriptions += t.type == QAccessible::DescriptionChanged && t.about == arrival ? 1 : 0;
+    w.clickCell(5, 8);  // the ball that arrived, selected: the same cell told again
+    QAccessibleInterface* again = w.cellReader(5, 8);
+    if (readerTakesAnnouncements()) {
+        QCOMPARE(focusEvents(), 0);
+        return;
     }
+    QVERIFY(QAccessible::uniqueId(again) != before);
+    QCOMPARE(focusEvents(), 1);
+    QVERIFY(again->state().focused);
+    QCOMPARE(again->text(QAccessible::Description), QString());
+    QVERIFY(again->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
+    // Told once: a further hop tells nothing.
+    g_told.clear();
+    GameWindow::tick(w.timer2());
     QCOMPARE(focusEvents(), 0);
-    QCOMPARE(descriptions, 1);
-    QCOMPARE(arrival->text(QAccessible::Description), QString());
-    QVERIFY(arrival->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
 }
 
 void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
@@ -241,6 +284,83 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
     for (int i = 1; i <= kCellCount; ++i) {
         QVERIFY2(changedOnce[static_cast<std::size_t>(i)], qPrintable(QString::number(i)));
     }
+}
+
+// Whether the reader's current object is cell (x, y), described as containing `described`.
+bool readerOn(GameWindow& w, int x, int y, const QString& described = {}) {
+    QAccessibleInterface* cell = w.cellReader(x, y);
+    return cell->state().focused && cell->text(QAccessible::Description).contains(described);
+}
+
+void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
+    GameWindow w;
+    startListening(w);
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
+    // Nothing told yet and nothing selected: row 1, column 1.
+    w.click("Image7");
+    QTRY_VERIFY(about->state().focused);
+    w.click("Image7");
+    QTRY_VERIFY(readerOn(w, 1, 1, QStringLiteral("Панель закрыта: О программе")));
+    // A ball selected: that ball, whichever way the panel closed.
+    w.clickCell(5, 5);
+    QVERIFY(readerOn(w, 5, 5));
+    w.click("Image6");
+    QTRY_VERIFY(!readerOn(w, 5, 5));
+    QAccessibleInterface* leaders = QAccessible::queryAccessibleInterface(w.control("Frame2"));
+    leaders->child(leaders->childCount() - 1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(readerOn(w, 5, 5, QStringLiteral("Панель закрыта: Таблица лидеров")));
+    w.click("Image10");
+    QTRY_VERIFY(!readerOn(w, 5, 5));
+    w.click(w.control("Frame3"), QPoint(4, 4));  // the panel's bare background
+    QTRY_VERIFY(readerOn(w, 5, 5, QStringLiteral("Панель закрыта: Установки")));
+    // No ball selected: the cell last told, the arrival of a move.
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 8);
+    w.finishTravel();
+    w.click("Image7");
+    QTRY_VERIFY(!readerOn(w, 5, 8));
+    w.click("Image7");
+    QTRY_VERIFY(readerOn(w, 5, 8));
+}
+
+void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
+    GameWindow w;
+    startListening(w);
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.move(5, 5, 5, 8);
+    QCOMPARE(w.s().score, 5);
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    g_told.clear();
+    w.click("Image8");  // the game over asks for a name
+    QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(&w.form.prompt());
+    QTRY_VERIFY(prompt->state().focused);
+    const QStringList said = saidSoFar();
+    const QRegularExpression finalScore(QStringLiteral("очки: 5\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QEXPECT_FAIL("", "a game over is told from the model's own events", Continue);
+    QVERIFY2(said.indexOf(finalScore) >= 0, qPrintable(said.join(QStringLiteral(" / "))));
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Игрок")); });
+}
+
+void AccessibilityEventsTest::aPressRightAfterAClickOnItIsItsEcho() {
+    // A screen reader that clicks a cell where it stands and then, unsure the click went
+    // through, presses it too: one activation, one move. Pressed alone, later, it counts.
+    GameWindow w;
+    startListening(w);
+    w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
+    w.clickCell(5, 5);
+    const QRect target = w.cellRect(5, 6);
+    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, target.center());
+    QVERIFY(w.s().travelRunning || w.cellSprite(5, 6) == 1);
+    w.finishTravel();
+    w.cellReader(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!w.s().selected);  // the echo selected nothing
+    QTest::qWait(kEchoPressMs + 100);
+    w.cellReader(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(w.s().selected);
+    QCOMPARE(w.s().source, (Cell{5, 6}));
 }
 
 int main(int argc, char** argv) {

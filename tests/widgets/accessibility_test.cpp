@@ -4,6 +4,7 @@
 // the selected ball; nothing reachable that the mouse can't reach.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -105,6 +106,9 @@ class AccessibilityTest : public QObject {
     void coveredControlsAreNeitherShowingNorPressable();
     void promptHiddenByTheRollUpTakesNoPress();
     void panelsScoresAndPromptBoxAreNamed();
+    void keysAfterOkReachNoBoxAndTheNameIsKept();
+    void eachPanelHasAWayOutThatClosesIt_data();
+    void eachPanelHasAWayOutThatClosesIt();
 };
 
 void AccessibilityTest::hotSpotsAreNamedButtons_data() {
@@ -353,6 +357,94 @@ void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
     QCOMPARE(reader(w.control("Option1"))->role(), QAccessible::RadioButton);
     QVERIFY(stateOf(w.control("Option1")).checked);
     QVERIFY(!stateOf(w.control("Option2")).checked);
+}
+
+// Keys as the window system delivers them: to whatever has the keyboard focus.
+void typeIntoWindow(GameWindow& w, const char* text) {
+    for (const char* key = text; *key != 0; ++key) {
+        QTest::keyClick(w.form.windowHandle(), *key);
+    }
+}
+
+void AccessibilityTest::keysAfterOkReachNoBoxAndTheNameIsKept() {
+    GameWindow w;
+    QVERIFY(startWithAScoreOfFive(w));
+    w.scriptSpawn({{9, 1, 4}, {9, 2, 5}, {9, 3, 6}}, {7, 1, 2});
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.click("Image8");
+    NamePrompt& prompt = w.form.prompt();
+    QVERIFY(prompt.isVisible());
+    w.click(prompt.text1());  // the player clicks into the box and types
+    prompt.text1()->setFocus();
+    typeIntoWindow(w, "Ann");
+    QCOMPARE(prompt.text1()->text(), QStringLiteral("Ann"));
+    w.click(prompt.command1());
+    QVERIFY(prompt.isHidden());
+    // No prompt shows: what is typed now (a screen reader's keypad keys, a player's typing)
+    // reaches no box.
+    typeIntoWindow(w, "zz-");
+    QVERIFY(QApplication::focusWidget() != prompt.text1());
+    QVERIFY(w.form.focusWidget() != prompt.text1());
+    // The next prompt holds the name as it was kept.
+    w.move(1, 1, 1, 2);
+    QCOMPARE(w.s().score, 5);
+    w.click("Image8");
+    QVERIFY(prompt.isVisible());
+    QCOMPARE(prompt.text1()->text(), QStringLiteral("Ann"));
+    whilePromptWaits(w, [&] { w.click(prompt.command1()); });
+    QVERIFY(w.recordFile().contains(rankBytes(" 5", "Ann")));
+    QVERIFY(!w.recordFile().contains("zz"));
+}
+
+void AccessibilityTest::eachPanelHasAWayOutThatClosesIt_data() {
+    QTest::addColumn<QString>("hotSpot");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("About") << "Image7"
+                           << "Frame1"
+                           << "Спрятать О программе";
+    QTest::newRow("leaderboard") << "Image6"
+                                 << "Frame2"
+                                 << "Спрятать таблицу лидеров";
+    QTest::newRow("options") << "Image10"
+                             << "Frame3"
+                             << "Спрятать установки";
+}
+
+void AccessibilityTest::eachPanelHasAWayOutThatClosesIt() {
+    QFETCH(QString, hotSpot);
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    w.click(hotSpot);
+    QAccessibleInterface* face = reader(w.control(panel));
+    QAccessibleInterface* out = nullptr;
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (nameOf(face->child(i)) == name) {
+            out = face->child(i);
+        }
+    }
+    QVERIFY2(out != nullptr, "no way out among the panel's children");
+    QCOMPARE(out->role(), QAccessible::Button);
+    QCOMPARE(out->parent(), face);
+    QCOMPARE(face->indexOfChild(out), face->childCount() - 1);
+    // It stands on the panel's bare background: a click where it stands closes the panel too.
+    const QRect place = out->rect();
+    QVERIFY(reader(w.control(panel))->rect().contains(place));
+    QWidget* under = w.form.childAt(w.form.mapFromGlobal(place.center()));
+    QCOMPARE(under, w.control(panel));
+    QVERIFY(reachable(out));
+    press(out);
+    QVERIFY(w.control(panel)->isHidden());
+    QVERIFY(!reachable(out));
+    // The panel's own press does the same.
+    w.click(hotSpot);
+    QVERIFY(w.control(panel)->isVisible());
+    press(face);
+    QVERIFY(w.control(panel)->isHidden());
+    QVERIFY(face->actionInterface()->actionNames().isEmpty());
 }
 
 int main(int argc, char** argv) {

@@ -307,8 +307,8 @@ QString staleAfterRepaints(GameWindow& w, const QString& when) {
 
 void BoardTest::repaintsLeaveWhatAWholePaintShows() {
     // On every ratio ctest runs (1, 1.5, 2): the hop of a ball in the top row, whose picture
-    // leaves its cell upwards, and a travel along a row, where neighbours overlap; all of it
-    // within the window's upper left third.
+    // leaves its cell upwards, a travel along a row, where neighbours overlap, all of it within
+    // the window's upper left third; then each panel closed over the board.
     GameWindow w;
     scriptRedBallAt(w, 1, 1);
     QVERIFY(w.start());
@@ -328,6 +328,14 @@ void BoardTest::repaintsLeaveWhatAWholePaintShows() {
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,1)"));
+    // Each panel shown and closed again: the board and background it covered are repainted.
+    for (const char* hotSpot : {"Image7", "Image6", "Image10"}) {
+        w.click(hotSpot);
+        w.click(hotSpot);
+        const QString stale =
+            staleAfterRepaints(w, QStringLiteral("%1 closed").arg(QLatin1String(hotSpot)));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
 }
 
 int main(int argc, char** argv) {

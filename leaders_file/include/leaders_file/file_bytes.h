@@ -9,6 +9,7 @@
 #include <string>
 
 #include "leaders/leader_record.h"
+#include "leaders_file/file_descriptor.h"
 #include "leaders_file/record_codec.h"
 
 namespace marble {
@@ -28,10 +29,6 @@ struct FileProblem {
 // problem `bytes` is all zeros and the problem says why.
 FileProblem readTableBytes(const std::filesystem::path& file, TableBytes& bytes);
 
-// Writes the 360 bytes in one write at offset 0. A write cut short is undone by restoring the old
-// length, so the file holds the old table or the new one; bytes beyond 360 are never touched.
-FileProblem writeTableBytes(const std::filesystem::path& file, const TableBytes& bytes);
-
 // How long a recording waits for another instance to let go of the file. A recording holds the
 // lock for one open, read, write and close of 360 bytes: 20 us on average and 84 us at worst over
 // 2000 recordings on a local ext4 disk, tens of milliseconds on a slow network one, so a second
@@ -45,7 +42,6 @@ class RecordingFile {
   public:
     // Opens for reading and writing, creating the file empty when missing, never truncating it.
     explicit RecordingFile(std::filesystem::path file);
-    ~RecordingFile();
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
 
@@ -53,17 +49,20 @@ class RecordingFile {
     const FileProblem& openProblem() const { return openProblem_; }
     // Takes an exclusive advisory lock on the file, trying again every few milliseconds until
     // kRecordLockWait has passed. A problem means the lock isn't held: another instance kept it
-    // all that time, or the file system has no locks.
+    // all that time, every try was interrupted all that time, or the file system has no locks.
     FileProblem lock();
     // The nine records as the file holds them now, as readTableBytes reads them; `length` is
     // how many bytes the file gave, up to 360.
     FileProblem read(TableBytes& bytes, std::size_t& length);
-    // writeTableBytes on this descriptor, then the close that lets go of the lock.
+    // Writes the 360 bytes in one write at offset 0, then closes, which lets go of the lock. A
+    // write cut short is undone by putting back the old bytes and the old length, so after one
+    // fault the file holds the old table or the new one (a second fault, in the undo itself, can
+    // leave a mix); bytes beyond 360 are never touched. Nothing else may be called after it.
     FileProblem write(const TableBytes& bytes);
 
   private:
     std::filesystem::path file_;
-    int fd_ = -1;
+    FileDescriptor fd_;
     FileProblem openProblem_;
 };
 

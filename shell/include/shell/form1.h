@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QTimer>
 
@@ -76,6 +77,7 @@ class Form1 final : public QWidget {
     NamePrompt& prompt();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Form_MouseDown, Form_MouseMove, Form_MouseUp: only presses on the bare background get here.
     void mousePressEvent(QMouseEvent* event) override;
@@ -96,6 +98,14 @@ class Form1 final : public QWidget {
                                 void (Form1::*handler)());
     // Asks the desktop to move the window from this press on; false where our own moves must do.
     bool desktopMoves(const QMouseEvent& press);
+    // Past the drag distance from the press, hands a drag of our own moves to an X11 window
+    // manager; true once it has taken it.
+    bool handedToWindowManager(const QMouseEvent& move);
+    // Fixes the window's size at `size` (device-independent pixels), whole on every screen.
+    void keepSize(QSize size);
+    // Takes the pictures again when the window's pixel ratio is no longer the one they were
+    // taken at: the window went to another screen, or its screen changed its scale.
+    void followScreenRatio();
     void buildWindowControls();
     void buildPanels();
     void togglePanel(int which);
@@ -114,6 +124,13 @@ class Form1 final : public QWidget {
     Game game_;
     SceneKeeper keeper_;
     WindowState window_;
+    // A drag an X11 window manager takes over once the pointer has gone the drag distance: the
+    // press's place on the screen and its button. Empty where the desktop took the press itself.
+    struct ManagerHandOff {
+        QPointF pressedAt;
+        Qt::MouseButton button = Qt::NoButton;
+    };
+    std::optional<ManagerHandOff> handOff_;
     double ratio_;
     SpriteSet sprites_;
     QImage background_;

@@ -13,7 +13,7 @@ namespace marble {
 
 class LeadersPanel {
   public:
-    explicit LeadersPanel(QWidget* window, double devicePixelRatio);
+    explicit LeadersPanel(QWidget* window);
 
     Panel* frame() const { return frame2_; }
     // Label9(rank) and Label10(rank), rank 1..9; the texts are UTF-8. They are kept until the

@@ -26,6 +26,10 @@ class NamePrompt final : public QGroupBox {
     // The text box's name, whole and UTF-8, at a click on "Ok".
     void nameAccepted(const std::string& name);
 
+  protected:
+    // Hidden, the box gives up the keyboard focus and the input method's panel goes.
+    void hideEvent(QHideEvent* event) override;
+
   private:
     QLabel* label14_;
     QLineEdit* text1_;

@@ -13,7 +13,7 @@ class OptionsPanel final : public QObject {
     Q_OBJECT
 
   public:
-    OptionsPanel(QWidget* window, double devicePixelRatio);
+    explicit OptionsPanel(QWidget* window);
 
     Panel* frame() const { return frame3_; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <functional>
 
 #include "shell/layout.h"
@@ -21,6 +22,10 @@ class Panel final : public QFrame {
     // A hidden panel costs the window's first frame nothing: its labels, pictures and the fonts
     // they lay out come with its first show.
     void setVisible(bool visible) override;
+    // The hot spot that opens and closes the panel; a screen reader names the panel's way out
+    // after it.
+    void setToggle(QWidget* hotSpot) { toggle_ = hotSpot; }
+    QWidget* toggle() const { return toggle_; }
 
   signals:
     // A left press and release on the panel itself, not on a control inside it.
@@ -33,6 +38,7 @@ class Panel final : public QFrame {
   private:
     Contents contents_;
     LeftClick click_;
+    QPointer<QWidget> toggle_;
 };
 
 // Panel blue behind the widget, grey text on it.

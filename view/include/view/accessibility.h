@@ -1,6 +1,5 @@
-// What every accessible face of the game's controls shares: its factory installed once, the
-// state of a control that a panel or the roll-up hides, and the actions offered while it can be
-// pressed.
+// What every accessible face of the game's controls shares: its factory, the state of a control
+// that a panel or the roll-up hides, and the actions offered while it can be pressed.
 #pragma once
 
 #include <QAccessible>
@@ -13,16 +12,21 @@ class QWidget;
 
 namespace marble {
 
-// Makes Qt's accessibility ask `factory` for the faces it makes; a second call with the same
-// factory changes nothing.
-void installFactoryOnce(QAccessible::InterfaceFactory factory);
-
-// A factory for installFactoryOnce: a `Face` for every `Widget`, nothing for any other object.
+// A factory for QAccessible::installFactory (which takes each factory once, however often it is
+// installed): a `Face` for every `Widget`, nothing for any other object.
 template <typename Face, typename Widget>
 QAccessibleInterface* faceFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<Widget*>(object);
     return widget != nullptr ? new Face(widget) : nullptr;
 }
+
+// Makes Qt's accessibility ask the board's and the picture controls' faces for them.
+void installBoardAccessibility();
+
+// Gives cell image `image` (1..81) of `board` a new accessible in place of its old one. A reader
+// that ignores a focus on its current object (Orca does) and can't read a name change from Qt 6.4
+// (whose name-change events carry no text) hears that cell again when the new one takes the focus.
+void renewCellFace(QWidget& board, int image);
 
 // Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
 // window cuts it off. A mouse can't reach it, so neither may a screen reader.

@@ -21,4 +21,13 @@ QString readerFocusDescription(const QObject* object, int child = 0);
 // No object is current any more.
 void clearReaderFocus();
 
+// Whether this Qt passes announcements to a screen reader (Qt 6.8 and later), which a reader
+// speaks as they are, wherever its current object is.
+bool readerTakesAnnouncements();
+// Says `text` to a listening reader as an announcement about `object`'s accessible, leaving the
+// current object where it is. Only where readerTakesAnnouncements(); elsewhere nothing is sent.
+void announceToReader(QObject* object, const QString& text);
+// Whether the current object is `object`'s accessible or one of its children.
+bool readerFocusWithin(const QObject* object);
+
 }  // namespace marble

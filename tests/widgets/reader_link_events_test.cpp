@@ -1,0 +1,166 @@
+// What the window's screen-reader link tells as covers come and go: each cell a lifted cover
+// uncovers says it can be pressed again, a panel opened a second time becomes the current object
+// a second time, a reader that comes back starts from the window as it is then, and a look that
+// finds nothing changed leaves the current object where it was. Qt sends these only while an
+// assistive technology is active, so this runs in an AT-SPI session
+// (tests/e2e/in_atspi_session.sh).
+#include <QAccessible>
+#include <QTest>
+
+#include "game_window.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+struct Told {
+    QAccessible::Event type;
+    QAccessibleInterface* about;
+    bool pressability;  // a state change that says whether it can be pressed
+};
+QList<Told> g_told;
+void noteTold(QAccessibleEvent* event) {
+    bool pressability = false;
+    if (event->type() == QAccessible::StateChanged) {
+        pressability = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled;
+    }
+    g_told << Told{event->type(), event->accessibleInterface(), pressability};
+}
+
+int told(QAccessible::Event type, QAccessibleInterface* about) {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == type && t.about == about ? 1 : 0;
+    }
+    return count;
+}
+
+int pressabilityTold(QAccessibleInterface* about) {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::StateChanged && t.pressability && t.about == about ? 1 : 0;
+    }
+    return count;
+}
+
+// The window on a red ball at (5,5), listening once the bridge is up; the game after it scripted.
+void startListening(GameWindow& w) {
+    w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
+    w.scriptSpawn({{2, 2, 4}, {3, 3, 5}, {4, 4, 6}}, {1, 2, 3});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    w.form.start();
+    w.form.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QTest::qWait(50);  // the first look at the window, which tells nothing
+    QAccessible::installUpdateHandler(noteTold);
+    g_told.clear();
+}
+
+// Lets the link's look at the window run, which comes once the current event is done.
+void letTheLinkLook() {
+    QTest::qWait(50);
+}
+
+}  // namespace
+
+class ReaderLinkEventsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void eachCellALiftedCoverUncoversTellsIt();
+    void aPanelOpenedAgainIsCurrentAgain();
+    void aReaderThatComesBackStartsFromTheWindowAsItIs();
+    void aLookThatFindsNoChangeKeepsTheCurrentCell();
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(true);
+    }
+};
+
+void ReaderLinkEventsTest::eachCellALiftedCoverUncoversTellsIt() {
+    GameWindow w;
+    startListening(w);
+    w.move(5, 5, 5, 1);
+    w.click("Image8");  // a score of 5: the prompt covers the board's upper middle
+    letTheLinkLook();
+    QList<QAccessibleInterface*> covered;
+    QList<QAccessibleInterface*> open;
+    for (int image = 1; image <= kCellCount; ++image) {
+        QAccessibleInterface* cell = w.cellReader((image - 1) % 9 + 1, (image - 1) / 9 + 1);
+        (cell->state().disabled ? covered : open) << cell;
+    }
+    QVERIFY2(!covered.isEmpty() && !open.isEmpty(), qPrintable(QString::number(covered.size())));
+    for (QAccessibleInterface* cell : covered) {
+        QCOMPARE(pressabilityTold(cell), 1);
+    }
+    g_told.clear();
+    answerPrompt(w, QStringLiteral("Игрок"));
+    letTheLinkLook();
+    for (QAccessibleInterface* cell : covered) {
+        QVERIFY2(pressabilityTold(cell) == 1 && !cell->state().disabled,
+                 qPrintable(cell->text(QAccessible::Name)));
+    }
+    for (QAccessibleInterface* cell : open) {
+        QVERIFY2(pressabilityTold(cell) == 0, qPrintable(cell->text(QAccessible::Name)));
+    }
+}
+
+void ReaderLinkEventsTest::aPanelOpenedAgainIsCurrentAgain() {
+    GameWindow w;
+    startListening(w);
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        w.click("Image7");
+        letTheLinkLook();
+        QCOMPARE(told(QAccessible::Focus, about), opening);
+        QVERIFY(about->state().focused);
+        w.click("Image7");
+        letTheLinkLook();
+        QVERIFY(!about->state().focused);
+    }
+}
+
+void ReaderLinkEventsTest::aReaderThatComesBackStartsFromTheWindowAsItIs() {
+    GameWindow w;
+    startListening(w);
+    // The reader goes away and comes back (the link hears both; the bridge stays up, so the
+    // link's next look is the returning reader's first).
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    w.click("Image6");  // the leaderboard covers the board
+    letTheLinkLook();
+    // The window as the reader first sees it is where its changes start: the link tells nothing
+    // of the cover (Qt's own events of the click are not the link's).
+    int linkEvents = 0;
+    for (const Told& t : g_told) {
+        linkEvents += t.pressability || t.type == QAccessible::Focus ? 1 : 0;
+    }
+    QCOMPARE(linkEvents, 0);
+    // From there on, changes are told again.
+    w.click("Image6");
+    letTheLinkLook();
+    QCOMPARE(pressabilityTold(w.cellReader(5, 5)), 1);
+}
+
+void ReaderLinkEventsTest::aLookThatFindsNoChangeKeepsTheCurrentCell() {
+    GameWindow w;
+    startListening(w);
+    w.move(5, 5, 5, 8);
+    QAccessibleInterface* arrival = w.cellReader(5, 8);
+    QVERIFY(arrival->state().focused);
+    // The window restacked: the link looks again, with the closed panels not showing as before.
+    QEvent restacked(QEvent::ZOrderChange);
+    QCoreApplication::sendEvent(&w.form, &restacked);
+    letTheLinkLook();
+    QVERIFY(arrival->state().focused);
+    QCOMPARE(told(QAccessible::Focus, arrival), 1);
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<ReaderLinkEventsTest>(argc, argv);
+}
+
+#include "reader_link_events_test.moc"

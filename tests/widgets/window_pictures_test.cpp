@@ -1,0 +1,142 @@
+// The window's pictures: its icon, the leaderboard's lines as the table changes under them, and
+// every picture taken again at the pixel ratio of the screen the window goes to.
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "view/picture_control.h"
+
+#include "game_window.h"
+#include "widget_test_main.h"
+
+using namespace marble;
+using namespace marble::widgets;
+
+namespace {
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+// The ratio of the window's pictures as it paints them: the previews, and each panel's title.
+QList<qreal> pictureRatios(GameWindow& w) {
+    QList<qreal> ratios;
+    for (const char* name : {"Image3(0)", "Image3(2)", "Image9", "i", "Image12"}) {
+        const auto* control = w.control<PictureControl>(QString::fromLatin1(name));
+        ratios << (control != nullptr ? control->picture().devicePixelRatio() : -1.0);
+    }
+    return ratios;
+}
+
+}  // namespace
+
+class WindowPicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowCarriesItsIconInBothSizes();
+    void aScoreChangeUnderTheSameNameIsShown();
+    void picturesFollowTheScreen_data();
+    void picturesFollowTheScreen();
+};
+
+void WindowPicturesTest::windowCarriesItsIconInBothSizes() {
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    const QIcon icon = w.form.windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+}
+
+void WindowPicturesTest::aScoreChangeUnderTheSameNameIsShown() {
+    GameWindow w;
+    // Ann holds the first place with 3; her 5 takes it again, and the 3 goes one down.
+    {
+        QFile file(QStringLiteral("FILE"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rankBytes(" 3", "Ann"));
+    }
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
+    w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    w.click("Image6");
+    QCOMPARE(w.control<QLabel>("Label9(1)")->text().trimmed(), QStringLiteral("1. Ann"));
+    QCOMPARE(w.control<QLabel>("Label10(1)")->text().trimmed(), QStringLiteral("3"));
+    w.move(5, 5, 5, 1);
+    w.click("Image8");
+    whilePromptWaits(w, [&] { answerPrompt(w, QStringLiteral("Ann")); });
+    // The lines as the open panel shows them.
+    w.click("Image6");
+    if (!w.control("Frame2")->isVisible()) {
+        w.click("Image6");
+    }
+    QVERIFY(w.control("Frame2")->isVisible());
+    QCOMPARE(w.control<QLabel>("Label9(1)")->text().trimmed(), QStringLiteral("1. Ann"));
+    QCOMPARE(w.control<QLabel>("Label10(1)")->text().trimmed(), QStringLiteral("5"));
+    QCOMPARE(w.control<QLabel>("Label9(2)")->text().trimmed(), QStringLiteral("2. Ann"));
+    QCOMPARE(w.control<QLabel>("Label10(2)")->text().trimmed(), QStringLiteral("3"));
+}
+
+void WindowPicturesTest::picturesFollowTheScreen_data() {
+    QTest::addColumn<bool>("panelsFirst");  // the panels filled before the move, or after it
+    QTest::newRow("panels filled before") << true;
+    QTest::newRow("panels filled after") << false;
+}
+
+void WindowPicturesTest::picturesFollowTheScreen() {
+    QFETCH(bool, panelsFirst);
+    QScreen* plain = screenNamed(QStringLiteral("plain"));
+    QScreen* dense = screenNamed(QStringLiteral("dense"));
+    if (plain == nullptr || dense == nullptr || dense->devicePixelRatio() != 2.0) {
+        QSKIP("needs the two screens of two_screens.json (QT_QPA_PLATFORM=offscreen:configfile=)");
+    }
+    GameWindow w;
+    w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
+    QVERIFY(w.start());
+    // Put on the plain screen first, wherever it opened.
+    w.form.windowHandle()->setScreen(plain);
+    w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(w.form.screen(), plain);
+    QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
+    if (panelsFirst) {
+        w.showEachPanelOnce();
+        QCOMPARE(pictureRatios(w), (QList<qreal>{1, 1, 1, 1, 1}));
+    }
+    const QImage before = w.form.grab().toImage();
+
+    for (const auto& [to, ratio] : {std::pair{dense, 2.0}, {plain, 1.0}, {dense, 2.0}}) {
+        w.form.windowHandle()->setScreen(to);
+        w.form.move(to->geometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(w.form.screen(), to);
+        QTRY_COMPARE(w.form.devicePixelRatioF(), ratio);
+        QCoreApplication::processEvents();
+        if (!panelsFirst) {
+            w.showEachPanelOnce();
+        }
+        QCOMPARE(pictureRatios(w), (QList<qreal>{ratio, ratio, ratio, ratio, ratio}));
+        // The window as painted there: the sharp pictures, the same layout.
+        const QImage painted = w.form.grab().toImage();
+        QCOMPARE(painted.devicePixelRatio(), ratio);
+        QCOMPARE(painted.size(), before.size() * ratio);
+    }
+    // Back on the plain screen, the window paints the very pixels it painted there first.
+    w.form.windowHandle()->setScreen(plain);
+    w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
+    QCoreApplication::processEvents();
+    QVERIFY(w.form.grab().toImage() == before);
+}
+
+int main(int argc, char** argv) {
+    return runWidgetTest<WindowPicturesTest>(argc, argv);
+}
+
+#include "window_pictures_test.moc"
