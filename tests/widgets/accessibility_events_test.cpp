@@ -298,6 +298,10 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
     // Nothing told yet and nothing selected: row 1, column 1.
     w.click("Image7");
+    // -Wconversion, to the end of this test: Qt 6.8's narrowing inside QTRY_*, as in
+    // startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY(about->state().focused);
     w.click("Image7");
     QTRY_VERIFY(readerOn(w, 1, 1, QStringLiteral("Панель закрыта: О программе")));
@@ -323,6 +327,7 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     QTRY_VERIFY(!readerOn(w, 5, 8));
     w.click("Image7");
     QTRY_VERIFY(readerOn(w, 5, 8));
+#pragma GCC diagnostic pop
 }
 
 void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
@@ -335,7 +340,11 @@ void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
     g_told.clear();
     w.click("Image8");  // the game over asks for a name
     QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(&w.form.prompt());
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY(prompt->state().focused);
+#pragma GCC diagnostic pop
     const QStringList said = saidSoFar();
     const QRegularExpression finalScore(QStringLiteral("очки: 5\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
