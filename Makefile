@@ -16,7 +16,7 @@ WERROR     ?= ON
 # What a player needs to build and play: a compiler, CMake, Qt 6 Widgets, the fonts the window
 # names, the XCB headers (the window's skip-taskbar state on X11), and on a Wayland session Qt's
 # Wayland platform (without it the game runs on Xwayland).
-PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev libxcb1-dev fonts-liberation \
+PLAYER_PACKAGES := g++ cmake make pkgconf qt6-base-dev libxcb1-dev fonts-liberation \
                    $(if $(WAYLAND_DISPLAY),qt6-wayland)
 # The developers' set adds the tools of the checks. weston and qt6-wayland: the Wayland
 # end-to-end test; openbox and x11-utils (xprop): the one under an X11 window manager; util-linux
@@ -25,16 +25,22 @@ PLAYER_PACKAGES := g++ cmake make pkg-config qt6-base-dev libxcb1-dev fonts-libe
 # the Cyrillic name the end-to-end test types; xwayland: the desktop test under weston's Xwayland;
 # at-spi2-core, dbus and python3-pyatspi: the screen-reader test's private session; debhelper,
 # lintian: the Debian package; debootstrap and autopkgtest: its clean-chroot build and its
-# autopkgtest.
-PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-utils clang-format clang-14 libclang-rt-14-dev \
+# autopkgtest; imagemagick (import): the screenshot of the installed game in `make deb-check`;
+# git: the format check lists the files git tracks. The compiler of the fuzzer and of
+# the clang build, its runtime (libFuzzer) and clang-format are the release's own, by the
+# unversioned names every Debian release has: clang 14, 19 or 21.
+PACKAGES := $(PLAYER_PACKAGES) libgtest-dev libbenchmark-dev git \
+            xvfb xauth xdotool x11-utils clang-format clang libclang-rt-dev \
             desktop-file-utils appstream weston qt6-wayland openbox util-linux libxcb-damage0-dev \
             x11-xserver-utils xwayland at-spi2-core dbus python3-pyatspi \
-            debhelper lintian debootstrap autopkgtest
+            debhelper lintian debootstrap autopkgtest imagemagick
 
 .PHONY: deps deps-play play-build configure build run test format-check sanitize fuzz \
-        release-builds bench install deb deb-check chroot-deb autopkgtest soak clean orca-speech \
-        orca-session
+        release-builds bench install deb deb-check deb-source chroot-deb autopkgtest piuparts \
+        chroot-test soak clean orca-speech orca-session
+
+# The release's clang (clang 14 on Debian 12, 19 on 13, 21 on unstable), found on the PATH.
+CLANGXX ?= clang++
 
 # Installs (as root) or names (as another user, then stops) the packages of $(1) not installed.
 # apt-get waits up to APT_LOCK_WAIT seconds for a lock another apt or dpkg holds.
@@ -102,7 +108,7 @@ bench: build
 # copy of the seeds, so the inputs it adds never end up among the seeds we keep. Inputs up to
 # 1024 bytes: files well past the nine records come up too.
 fuzz: deps
-	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-g -O1" \
+	CXX=$(CLANGXX) cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-g -O1" \
 	  -DMARBLE_FUZZ=ON -DMARBLE_WERROR=ON -DBUILD_TESTING=OFF -DMARBLE_WITH_QT=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target leaders_fuzz
 	rm -rf $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
@@ -124,7 +130,7 @@ release-builds: deps
 	cmake -S . -B build-release-gcc -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
 	  -DMARBLE_WERROR=ON
 	cmake --build build-release-gcc -j $(JOBS)
-	cmake -S . -B build-release-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
+	cmake -S . -B build-release-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=$(CLANGXX) \
 	  -DMARBLE_WERROR=ON
 	cmake --build build-release-clang -j $(JOBS)
 
@@ -132,9 +138,14 @@ release-builds: deps
 install: play-build
 	cmake --install $(PLAY_BUILD)
 
-# The Debian source package of the last commit and its binary packages, built from a copy of it:
-# the .dsc, the orig tarball, the .deb files and the .changes in $(DEB_OUT). Installs (as root)
-# what the build needs first.
+# The Debian release a package is built for: bookworm, trixie or sid; this machine's unless given.
+SUITE ?= $(shell sh packaging/debian-suite.sh)
+# The source package for SUITE and what the clean chroot of SUITE built from it.
+CHROOT_OUT ?= build-deb-$(SUITE)
+
+# The Debian source package of the last commit and its binary packages, built from a copy of it
+# for this machine's release: the .dsc, the orig tarball, the .deb files and the .changes in
+# $(DEB_OUT). Installs (as root) what the build needs first.
 deb:
 	$(call install_missing,dpkg-dev debhelper git xz-utils)
 	@APT_LOCK_WAIT=$(APT_LOCK_WAIT) sh packaging/build-deb.sh $(DEB_OUT) $(JOBS)
@@ -143,18 +154,39 @@ deb:
 deb-check: deb build
 	@bash packaging/check-deb.sh $(DEB_OUT) $(BUILD)/tests/e2e/e2e_screen_probe
 
-# As root: the source package built by an unprivileged user in a fresh bookworm chroot that holds
-# only build-essential and the Build-Depends, with the nocheck profile and with the tests
-# (CHROOT_JOBS jobs; the base chroot is cached in /var/cache/marble-path-chroot).
-CHROOT_JOBS ?= $(JOBS)
-chroot-deb: deb
-	$(call install_missing,debootstrap)
-	@bash packaging/chroot-build.sh $(DEB_OUT) $(CHROOT_JOBS)
+# The source package alone for SUITE (its changelog's distribution set to it), in $(CHROOT_OUT).
+deb-source:
+	$(call install_missing,dpkg-dev git xz-utils)
+	@sh packaging/build-deb.sh --source $(CHROOT_OUT) $(JOBS) $(SUITE)
 
-# As root: debian/tests against the package, in a throwaway copy of the base chroot.
-autopkgtest: deb
+# As root: the source package for SUITE built by an unprivileged user in a fresh chroot of SUITE
+# that holds only build-essential and the Build-Depends, with the nocheck profile and with the
+# tests (CHROOT_JOBS jobs), then that release's lintian on the source and binary packages. The
+# base chroots are cached in /var/cache/marble-path-chroot, one per release.
+#   make chroot-deb SUITE=trixie
+CHROOT_JOBS ?= $(JOBS)
+chroot-deb: deb-source
+	$(call install_missing,debootstrap)
+	@bash packaging/chroot-build.sh $(CHROOT_OUT) $(CHROOT_JOBS) $(SUITE)
+
+# As root: debian/tests against the package `make chroot-deb` built in the chroot of SUITE, in a
+# throwaway copy of that release's base chroot.
+autopkgtest:
 	$(call install_missing,debootstrap autopkgtest)
-	@bash packaging/autopkgtest-chroot.sh $(DEB_OUT)
+	@bash packaging/autopkgtest-chroot.sh $(CHROOT_OUT) $(SUITE)
+
+# As root: piuparts (installed with its dependencies, removed, purged, nothing left) on the
+# package `make chroot-deb` built, in a minimal chroot of SUITE.
+piuparts:
+	$(call install_missing,debootstrap piuparts)
+	@bash packaging/piuparts-chroot.sh $(CHROOT_OUT) $(SUITE)
+
+# As root: the README's `make test` as root in a fresh chroot of SUITE, end to end tests
+# included, on a clone of the last commit (CHROOT_TARGETS="test release-builds" runs those instead).
+chroot-test:
+	$(call install_missing,debootstrap git)
+	@CHROOT_TARGETS="$(CHROOT_TARGETS)" bash packaging/chroot-test.sh $(SUITE) $(CHROOT_JOBS)
 
 clean:
-	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc build-release-clang
+	rm -rf $(BUILD) $(PLAY_BUILD) $(DEB_OUT) build-deb-* $(ASAN_BUILD) $(FUZZ_BUILD) build-release-gcc \
+	  build-release-clang

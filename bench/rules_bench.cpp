@@ -48,7 +48,10 @@ void BM_TurnStep(benchmark::State& state) {
         b.game.clickCell({9, 1});
         b.game.clickCell({9, 2});
         b.game.travelStep();
-        benchmark::DoNotOptimize(b.game.snapshot().board(1, 1));
+        // Each result goes through a variable of its own: Google Benchmark 1.9 deprecates
+        // DoNotOptimize on a const reference, and a non-const lvalue is the form 1.7 and 1.9 take.
+        auto corner = b.game.snapshot().board(1, 1);
+        benchmark::DoNotOptimize(corner);
     }
 }
 BENCHMARK(BM_TurnStep);
@@ -62,7 +65,8 @@ void searchBench(benchmark::State& state, std::initializer_list<const char*> boa
         b.game.setPosition(position);
         b.game.clickCell({1, 1});
         b.game.clickCell(to);  // the search, the trace and the commit
-        benchmark::DoNotOptimize(b.game.snapshot().travel.path.length);
+        auto steps = b.game.snapshot().travel.path.length;
+        benchmark::DoNotOptimize(steps);
     }
 }
 
@@ -112,7 +116,8 @@ void passBench(benchmark::State& state, Mode mode, std::initializer_list<const c
     for (auto _ : state) {
         b.game.setPosition(position);
         b.game.start();
-        benchmark::DoNotOptimize(b.game.snapshot().score);
+        auto score = b.game.snapshot().score;
+        benchmark::DoNotOptimize(score);
     }
 }
 
@@ -163,7 +168,8 @@ void BM_SceneUpdateDuringTravel(benchmark::State& state) {
     for (auto _ : state) {
         odd = !odd;
         // A travel step tells nothing: the scene follows the snapshot alone.
-        benchmark::DoNotOptimize(keeper.follow(none, odd ? first : second).cells[1].sprite);
+        auto sprite = keeper.follow(none, odd ? first : second).cells[1].sprite;
+        benchmark::DoNotOptimize(sprite);
     }
 }
 BENCHMARK(BM_SceneUpdateDuringTravel);

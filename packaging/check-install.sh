@@ -23,5 +23,10 @@ head -c 2 "$prefix/$bindir/marble-path" | grep -q '#!' || { echo "$bindir/marble
 grep -qF "'$prefix/$gamedir/marble-path'" "$prefix/$bindir/marble-path" ||
     { echo "the launcher doesn't name $prefix/$gamedir/marble-path"; exit 1; }
 desktop-file-validate "$prefix/share/applications/org.marblepath.marblepath.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.marblepath.marblepath.metainfo.xml"
+# AppStream 1.x asks for a homepage link, and the game has no public homepage: that one tag is
+# taken as information there. 0.16 has no such tag (and refuses to override a tag it lacks).
+appstream=$(appstreamcli --version | sed -n 's/[^0-9]*\([0-9][0-9]*\)\..*/\1/p' | head -n 1)
+set --
+[ "${appstream:-0}" -lt 1 ] || set -- --override=url-homepage-missing=info
+appstreamcli validate --no-net --pedantic "$@" "$prefix/share/metainfo/org.marblepath.marblepath.metainfo.xml"
 echo "installed and validated in $prefix"

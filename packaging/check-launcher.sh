@@ -20,9 +20,11 @@ mkdir -m 0700 "$scratch/run"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 launcher=$scratch/prefix/$bindir/marble-path
 ln -s "$launcher" "$scratch/links/marble-path"
-# A player's environment: the home, a runtime folder, Qt's offscreen platform for the window.
+# A player's environment: the home, a runtime folder, a UTF-8 locale as every desktop session
+# has (with none, Qt 6.11 says on stderr that it switched to C.UTF-8), and Qt's offscreen
+# platform for the window.
 player() {
-    env -i HOME="$scratch/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$scratch/run" \
+    env -i HOME="$scratch/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$scratch/run" LANG=C.UTF-8 \
         QT_QPA_PLATFORM=offscreen "$@"
 }
 cd "$scratch/stand"

@@ -1,14 +1,18 @@
 #!/bin/bash
-# `make chroot-deb`, as root: the source package `make deb` left in OUT, built by an unprivileged
-# user in a fresh minimal bookworm chroot that holds only build-essential and the Build-Depends:
-# first with the nocheck profile (and only the Build-Depends it keeps), then with the tests.
-# The base chroot comes from chroot-base.sh: debootstrap over this machine's own apt sources,
-# cached on this machine under a key of those sources.
-#   chroot-build.sh OUT [JOBS]
+# `make chroot-deb`, as root: the source package `make deb-source` left in OUT, built by an
+# unprivileged user in a fresh minimal chroot of SUITE (bookworm, trixie or sid) that holds only
+# build-essential and the Build-Depends: first with the nocheck profile (and only the
+# Build-Depends it keeps), then with the tests, the source package again beside the binary ones;
+# then that release's lintian on both, where an error or a warning fails the build.
+# The base chroot comes from chroot-base.sh: debootstrap from this machine's own Debian mirror,
+# cached on this machine under a key of the release and those sources.
+#   chroot-build.sh OUT [JOBS [SUITE]]
 set -euo pipefail
 out=$(realpath "$1")
 jobs=${2:-2}
-fail() { echo "chroot-build: $*" >&2; exit 1; }
+here=$(dirname "$(realpath "$0")")
+suite=${3:-$(sh "$here/debian-suite.sh")}
+fail() { echo "chroot-build: $suite: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 started=$(date +%s)
 
@@ -17,12 +21,11 @@ for tool in unshare chroot dpkg-source; do
     command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
 done
 dsc=$(ls "$out"/marble-path_*.dsc 2>/dev/null | head -n 1)
-[ -n "$dsc" ] || fail "no source package in $out: make deb first"
+[ -n "$dsc" ] || fail "no source package in $out: make deb-source SUITE=$suite first"
 
-here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d "${TMPDIR:-/tmp}/marble-path-chroot-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-bash "$here/chroot-base.sh" "$work/base" || exit 1 # it said what failed
+bash "$here/chroot-base.sh" "$work/base" "$suite" || exit 1 # it said what failed
 base=$(cat "$work/base")
 root=$work/root
 mkdir -p "$root"
@@ -80,10 +83,14 @@ build_once() { # NAME PROFILE(nocheck or empty)
     as_builder "$log" /build mkdir "$name"
     as_builder "$log" /build dpkg-source -x "source/$dsc_name" "$name/marble-path" ||
         fail "dpkg-source -x failed (log: $log)"
-    step "dpkg-buildpackage -b as builder${profile:+, profile $profile} (log: $log)"
+    as_builder "$log" /build sh -c 'cp source/marble-path_*.orig.tar.* "$1"/' sh "$name"
+    # With the tests, the source package is built again too, for lintian to see it beside them.
+    local what=-b
+    [ -n "$profile" ] || what=-F
+    step "dpkg-buildpackage $what as builder${profile:+, profile $profile} (log: $log)"
     start=$(date +%s)
     as_builder "$log" "/build/$name/marble-path" env DEB_BUILD_OPTIONS="parallel=$jobs${profile:+ $profile}" \
-        ${profile:+DEB_BUILD_PROFILES=$profile} dpkg-buildpackage -us -uc -b ||
+        ${profile:+DEB_BUILD_PROFILES=$profile} dpkg-buildpackage -us -uc $what ||
         { tail -n 30 "$log"; fail "dpkg-buildpackage in the chroot failed${profile:+ ($profile)} (log: $log)"; }
     rm -rf "${out:?}/chroot-$name"
     mkdir -p "$out/chroot-$name"
@@ -96,7 +103,24 @@ build_once() { # NAME PROFILE(nocheck or empty)
 build_once nocheck nocheck
 build_once check ""
 
+# The release's own lintian on the source and binary packages of the build with the tests: every
+# tag down to the pedantic and experimental ones printed, an error or a warning fails it.
+step "lintian of $suite on the source and binary packages"
+inside "$apt_log" apt-get install -y -q --no-install-recommends lintian ||
+    fail "apt-get install lintian in the chroot failed: $(why) (log: $apt_log)"
+lintian_log=$out/chroot-lintian.log
+: >"$lintian_log"
+changes_name=$(cd "$root/build/check" && ls marble-path_*.changes)
+as_builder "$lintian_log" /build/check lintian --version || true
+status=0
+as_builder "$lintian_log" /build/check lintian --fail-on error,warning -I -E --pedantic "$changes_name" ||
+    status=$?
+grep -E '^[EWIPXO]: ' "$lintian_log" || echo "lintian: no tag at all (errors, warnings, informational, pedantic, experimental)"
+[ "$status" = 0 ] || fail "lintian found errors or warnings (log: $lintian_log)"
+grep -q '\.dsc$' "$root/build/check/$changes_name" || fail "$changes_name holds no source package"
+echo "lintian $(head -n 1 "$lintian_log" | sed 's/^Lintian v//'): no error, no warning on source and binary"
+
 step "packages built in the chroot"
 ls -1 "$out"/chroot-check/ "$out"/chroot-nocheck/
 grep -H '^Build-Tainted-By' "$out"/chroot-*/*.buildinfo || echo "buildinfo: not tainted"
-echo "chroot-build: both builds passed in $(( $(date +%s) - started )) s"
+echo "chroot-build: $suite: both builds and lintian passed in $(( $(date +%s) - started )) s"

@@ -40,9 +40,11 @@ set -- $(rect_of Frame4)
 prompt_left=$1 prompt_top=$2
 click_at $((prompt_left + $(px $((240 + 1807))))) $((prompt_top + $(px $((840 + 142)))))
 # The letters get keycodes of their own first: xdotool would otherwise remap one spare keycode for
-# each letter in turn, and a letter whose key event is read after the next remap is lost.
-xmodmap -e 'keycode 200 = Cyrillic_I' -e 'keycode 201 = Cyrillic_ghe' -e 'keycode 202 = Cyrillic_er' \
-    -e 'keycode 203 = Cyrillic_o' -e 'keycode 204 = Cyrillic_ka'
+# each letter in turn, and a letter whose key event is read after the next remap is lost. 203..207
+# are keycodes no XKB layout names (200..202 are F22..F24, and xkb-data 2.48 gives F24 a key type
+# of its own, under which the remapped letter never arrives).
+xmodmap -e 'keycode 203 = Cyrillic_I' -e 'keycode 204 = Cyrillic_ghe' -e 'keycode 205 = Cyrillic_er' \
+    -e 'keycode 206 = Cyrillic_o' -e 'keycode 207 = Cyrillic_ka'
 xdotool key --delay 60 Cyrillic_I Cyrillic_ghe Cyrillic_er Cyrillic_o Cyrillic_ka
 sleep 0.3
 click_at $((prompt_left + $(px $((240 + 1807))))) $((prompt_top + $(px $((1320 + 247)))))

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -41,9 +42,11 @@ Bytes table(std::initializer_list<Bytes> ranks) {
         all.insert(all.end(), r.begin(), r.end());
     }
     while (all.size() < 360) {
-        Bytes empty = bytesOf(" 0");
-        empty.resize(40, ' ');
-        std::fill(empty.begin() + 20, empty.end(), 0);
+        // " 0" and spaces to 20 bytes, then 20 zero bytes. Made at its full length: GCC 16 sees a
+        // 2-byte vector grown by resize() as a write out of its bounds (-Warray-bounds).
+        Bytes empty(40, 0);
+        std::fill_n(empty.begin(), 20, ' ');
+        empty[1] = '0';
         all.insert(all.end(), empty.begin(), empty.end());
     }
     return all;

@@ -80,7 +80,12 @@ void startListening(GameWindow& w) {
     w.form.start();
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
+    // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+#pragma GCC diagnostic pop
     QAccessible::installUpdateHandler(noteTold);
     g_told.clear();
 }
@@ -247,7 +252,11 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     // Qt sends accessibility events only once the AT-SPI bridge is up.
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+#pragma GCC diagnostic pop
     QAccessible::installUpdateHandler(noteRenamed);
     for (int game = 1; game <= 27; ++game) {
         QStringList before;
@@ -290,6 +299,10 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
     // Nothing told yet and nothing selected: row 1, column 1.
     w.click("Image7");
+    // -Wconversion, to the end of this test: Qt 6.8's narrowing inside QTRY_*, as in
+    // startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY(about->state().focused);
     w.click("Image7");
     QTRY_VERIFY(readerOn(w, 1, 1, QStringLiteral("Панель закрыта: О программе")));
@@ -315,6 +328,7 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     QTRY_VERIFY(!readerOn(w, 5, 8));
     w.click("Image7");
     QTRY_VERIFY(readerOn(w, 5, 8));
+#pragma GCC diagnostic pop
 }
 
 void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
@@ -327,7 +341,11 @@ void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
     g_told.clear();
     w.click("Image8");  // the game over asks for a name
     QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(&w.form.prompt());
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY(prompt->state().focused);
+#pragma GCC diagnostic pop
     const QStringList said = saidSoFar();
     const QRegularExpression finalScore(QStringLiteral("очки: 5\\b"),
                                         QRegularExpression::CaseInsensitiveOption);

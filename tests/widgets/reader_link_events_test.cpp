@@ -53,7 +53,12 @@ void startListening(GameWindow& w) {
     w.form.start();
     w.form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
+    // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+#pragma GCC diagnostic pop
     QTest::qWait(50);  // the first look at the window, which tells nothing
     QAccessible::installUpdateHandler(noteTold);
     g_told.clear();

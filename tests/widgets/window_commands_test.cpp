@@ -60,6 +60,10 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     QCOMPARE(w.win().dragX, grab.x() * 15);
     QCOMPARE(w.win().dragY, grab.y() * 15);
     // Each move reports the pointer within the window as it stands: the grabbed point follows.
+    // (Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
+    // expansion, which -Wconversion reports at the call; their default 5 s fit an int.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTest::mouseMove(window, grab + QPoint(37, -23));
     QTRY_COMPARE(w.form.pos(), start + QPoint(37, -23));
     QTest::mouseMove(window, grab + QPoint(-5, 11));
@@ -68,6 +72,7 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     const QPoint far = -start - QPoint(900, 900);
     QTest::mouseMove(window, grab + far - QPoint(32, -12));
     QTRY_COMPARE(w.form.pos(), QPoint(-900, -900));
+#pragma GCC diagnostic pop
     QTest::mouseRelease(window, button, {}, grab);
     QCOMPARE(w.win().dragging, 0);
     // Released, the pointer moves on alone.
@@ -125,7 +130,11 @@ void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
     const QPoint start = w.form.pos();
     w.click("Image4");
     QCOMPARE(w.win().rolledUp, 1);
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in the drag test above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(w.form.size(), QSize(403, 31));  // 460 twips
+#pragma GCC diagnostic pop
     QCOMPARE(w.form.pos(), start);
     // The title strip's hot spots lie inside; the lettered buttons below it do not.
     for (const char* name : {"Image7", "Image10", "Image4", "Image5"}) {
@@ -141,7 +150,11 @@ void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
                       w.control("Image4")->geometry().center());
     QCOMPARE(w.win().rolledUp, 0);
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in the drag test above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(w.form.size(), QSize(403, 504));
+#pragma GCC diagnostic pop
     QCOMPARE(w.form.pos(), start);
     QVERIFY(w.control("Frame1")->isVisible());
     // The game went on meanwhile: the bounce timer never stopped.

@@ -104,8 +104,13 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     // Put on the plain screen first, wherever it opened.
     w.form.windowHandle()->setScreen(plain);
     w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
+    // expansion, which -Wconversion reports at the call; their default 5 s fit an int.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(w.form.screen(), plain);
     QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
+#pragma GCC diagnostic pop
     if (panelsFirst) {
         w.showEachPanelOnce();
         QCOMPARE(pictureRatios(w), (QList<qreal>{1, 1, 1, 1, 1}));
@@ -115,8 +120,12 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     for (const auto& [to, ratio] : {std::pair{dense, 2.0}, {plain, 1.0}, {dense, 2.0}}) {
         w.form.windowHandle()->setScreen(to);
         w.form.move(to->geometry().topLeft() + QPoint(40, 30));
+        // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
         QTRY_COMPARE(w.form.screen(), to);
         QTRY_COMPARE(w.form.devicePixelRatioF(), ratio);
+#pragma GCC diagnostic pop
         QCoreApplication::processEvents();
         if (!panelsFirst) {
             w.showEachPanelOnce();
@@ -130,9 +139,13 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     // Back on the plain screen, the window paints the very pixels it painted there first.
     w.form.windowHandle()->setScreen(plain);
     w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
     QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
     QCoreApplication::processEvents();
     QVERIFY(w.form.grab().toImage() == before);
+#pragma GCC diagnostic pop
 }
 
 int main(int argc, char** argv) {
