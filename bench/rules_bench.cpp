@@ -7,7 +7,7 @@
 #include "rules/game.h"
 #include "rules/random_source.h"
 #include "tests/support/board_text.h"
-#include "view/scene/scene.h"
+#include "view/scene/scene_keeper.h"
 
 namespace marble {
 namespace {

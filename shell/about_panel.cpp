@@ -13,38 +13,39 @@ namespace marble {
 
 namespace {
 
-using namespace layout::about;  // kImage9, kLabel4..7
+using namespace layout::about;  // the title picture and the four lines
 
-void fillAboutPanel(Panel* frame1, double devicePixelRatio) {
-    auto* image9 = new PictureControl(frame1, layout::pixels(kImage9).size());
-    image9->setObjectName(QStringLiteral("Image9"));
-    image9->move(layout::pixels(kImage9).topLeft());
-    image9->setPicture(assetPixmap(QStringLiteral("title_about"), devicePixelRatio));
-    image9->setAccessibleName(QStringLiteral("Marble Path"));  // the lettering it shows
+void fillAboutPanel(Panel* aboutPanel, double devicePixelRatio) {
+    auto* title = new PictureControl(aboutPanel, layout::pixels(kTitle).size());
+    title->setObjectName(QStringLiteral("Image9"));
+    title->move(layout::pixels(kTitle).topLeft());
+    title->setPicture(assetPixmap(QStringLiteral("title_about"), devicePixelRatio));
+    title->setAccessibleName(QStringLiteral("Marble Path"));  // the lettering it shows
 
     const LabelLook look{kTextGrey, defaultControlFont()};
-    makeLabel(frame1, QStringLiteral("Label6"),
-              QStringLiteral("Последнее изменение: 18 декабря 2026 г."), kLabel6, look);
-    makeLabel(frame1, QStringLiteral("Label5"),
+    makeLabel(aboutPanel, QStringLiteral("Label6"),
+              QStringLiteral("Последнее изменение: 18 декабря 2026 г."), kLastChange, look);
+    makeLabel(aboutPanel, QStringLiteral("Label5"),
               QStringLiteral("Последнюю версию игры ищите в репозитории проекта: "
                              "там же, в файле README, всё о ней."),
-              kLabel5, look);
-    makeLabel(frame1, QStringLiteral("Label4"),
+              kWhereToFind, look);
+    makeLabel(aboutPanel, QStringLiteral("Label4"),
               QStringLiteral("Спасибо всем, кто помогал отладить алгоритм поиска пути "
                              "и подсчёт очков."),
-              kLabel4, look);
+              kThanks, look);
     LabelLook centred = look;
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(frame1, QStringLiteral("Label7"), QStringLiteral("Marble Path developers"), kLabel7,
-              centred);
+    makeLabel(aboutPanel, QStringLiteral("Label7"), QStringLiteral("Marble Path developers"),
+              kCredits, centred);
 }
 
 }  // namespace
 
 Panel* makeAboutPanel(QWidget* window) {
     // Filled at its first show, at the pixel ratio of the screen the window stands on then.
-    return new Panel(window, QStringLiteral("Frame1"), layout::kBoardPanel,
-                     [](Panel& frame1) { fillAboutPanel(&frame1, frame1.devicePixelRatioF()); });
+    return new Panel(window, QStringLiteral("Frame1"), layout::kBoardPanel, [](Panel& aboutPanel) {
+        fillAboutPanel(&aboutPanel, aboutPanel.devicePixelRatioF());
+    });
 }
 
 }  // namespace marble

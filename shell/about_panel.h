@@ -1,4 +1,4 @@
-// Frame1, the About panel: the title picture and four lines of our own.
+// The About panel (Frame1): the title picture and four lines of our own.
 #pragma once
 
 #include "shell/panel.h"

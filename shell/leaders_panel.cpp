@@ -24,13 +24,13 @@ static_assert(scoreLine(kLeaderRanks).bottom() <= layout::kBoardPanel.height &&
 }  // namespace
 
 LeadersPanel::LeadersPanel(QWidget* window)
-    : frame2_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
-                        [this](Panel& frame2) { fill(frame2.devicePixelRatioF()); })) {
+    : panel_(new Panel(window, QStringLiteral("Frame2"), layout::kBoardPanel,
+                       [this](Panel& leadersPanel) { fill(leadersPanel.devicePixelRatioF()); })) {
     names_.fill(captionFromUtf8(kRankLayoutCaption));
 }
 
 void LeadersPanel::fill(double devicePixelRatio) {
-    auto* title = new PictureControl(frame2_, layout::pixels(kTitle).size());
+    auto* title = new PictureControl(panel_, layout::pixels(kTitle).size());
     title->setObjectName(QStringLiteral("i"));
     title->move(layout::pixels(kTitle).topLeft());
     title->setPicture(assetPixmap(QStringLiteral("title_leaders"), devicePixelRatio));
@@ -40,10 +40,10 @@ void LeadersPanel::fill(double devicePixelRatio) {
     LabelLook scores = names;
     scores.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
-        label9_[rank] = makeLabel(frame2_, QStringLiteral("Label9(%1)").arg(rank), names_[rank],
-                                  nameLine(rank), names);
-        label10_[rank] = makeLabel(frame2_, QStringLiteral("Label10(%1)").arg(rank), scores_[rank],
-                                   scoreLine(rank), scores);
+        nameLines_[rank] = makeLabel(panel_, QStringLiteral("Label9(%1)").arg(rank), names_[rank],
+                                     nameLine(rank), names);
+        scoreLines_[rank] = makeLabel(panel_, QStringLiteral("Label10(%1)").arg(rank),
+                                      scores_[rank], scoreLine(rank), scores);
     }
 }
 
@@ -58,7 +58,7 @@ void LeadersPanel::describe() {
             lines << name + QStringLiteral(": ") + scores_[rank].trimmed();
         }
     }
-    frame2_->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+    panel_->setAccessibleDescription(lines.join(QStringLiteral(". ")));
 }
 
 void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view score) {
@@ -68,9 +68,9 @@ void LeadersPanel::setCaptions(int rank, std::string_view name, std::string_view
     names_[rank] = captionFromUtf8(name);
     scores_[rank] = captionFromUtf8(score);
     describe();
-    if (label9_[rank] != nullptr) {
-        label9_[rank]->setText(names_[rank]);
-        label10_[rank]->setText(scores_[rank]);
+    if (nameLines_[rank] != nullptr) {
+        nameLines_[rank]->setText(names_[rank]);
+        scoreLines_[rank]->setText(scores_[rank]);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
 #include "rules/random_source.h"
-#include "shell/form1.h"
+#include "shell/game_window.h"
 
-#include "screen_reader.h"
+#include "screen_reader_link.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     marble::FileLeaderboardStore store(marble::kRecordFileName);  // in the working directory
     // Before the window exists: anything that asks for its accessible first would get Qt's own.
     marble::installAccessibleFaces();
-    marble::Form1 form1(random, store);
+    marble::GameWindow window(random, store);
     // Form_Load: load the table, begin; the window shows only after all of it.
-    form1.start();
-    form1.showCentred();
+    window.start();
+    window.showCentred();
     return app.exec();
 }

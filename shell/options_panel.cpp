@@ -12,7 +12,7 @@ namespace marble {
 
 namespace {
 
-using namespace layout::options;  // kImage12, kOption1..2, kLabel8, kLabel11..13
+using namespace layout::options;  // the title, the rules and their two buttons
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text,
                          layout::TwipsRect place, const QFont& font) {
@@ -37,53 +37,54 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
 
 OptionsPanel::OptionsPanel(QWidget* window)
     : QObject(window),
-      frame3_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel,
-                        [this](Panel& frame3) { fill(frame3.devicePixelRatioF()); })) {}
+      panel_(new Panel(window, QStringLiteral("Frame3"), layout::kBoardPanel,
+                       [this](Panel& optionsPanel) { fill(optionsPanel.devicePixelRatioF()); })) {}
 
 void OptionsPanel::fill(double devicePixelRatio) {
-    auto* image12 = new PictureControl(frame3_, layout::pixels(kImage12).size());
-    image12->setObjectName(QStringLiteral("Image12"));
-    image12->move(layout::pixels(kImage12).topLeft());
-    image12->setPicture(assetPixmap(QStringLiteral("title_options"), devicePixelRatio));
+    auto* title = new PictureControl(panel_, layout::pixels(kTitle).size());
+    title->setObjectName(QStringLiteral("Image12"));
+    title->move(layout::pixels(kTitle).topLeft());
+    title->setPicture(assetPixmap(QStringLiteral("title_options"), devicePixelRatio));
 
     const LabelLook look{kTextGrey, defaultControlFont()};
-    makeLabel(frame3_, QStringLiteral("Label11"), QStringLiteral("Правила игры:"), kLabel11, look);
-    makeLabel(frame3_, QStringLiteral("Label13"),
+    makeLabel(panel_, QStringLiteral("Label11"), QStringLiteral("Правила игры:"), kRulesHeading,
+              look);
+    makeLabel(panel_, QStringLiteral("Label13"),
               QStringLiteral("На экране появляются шары разных цветов. Ваша задача совмещать шары "
                              "одинаковых цветов, тогда они будут убираться (исчезать), тем самым "
                              "создавая свободное пространство на поле. За каждую убранную группу "
                              "шаров начисляются очки. Существует два режима игры:"),
-              kLabel13, look);
-    auto* option1 = makeOption(frame3_, QStringLiteral("Option1"), QStringLiteral("Lines "),
-                               kOption1, msSansSerif(9.75));
-    makeLabel(frame3_, QStringLiteral("Label12"),
+              kRulesText, look);
+    auto* linesOption = makeOption(panel_, QStringLiteral("Option1"), QStringLiteral("Lines "),
+                                   kLinesOption, msSansSerif(9.75));
+    makeLabel(panel_, QStringLiteral("Label12"),
               QStringLiteral("Убираются пять или более шаров одинакового цвета по вертикали, "
                              "горизонтали или диагонали."),
-              kLabel12, look);
-    auto* option2 = makeOption(frame3_, QStringLiteral("Option2"), QStringLiteral("Block"),
-                               kOption2, defaultControlFont());
-    makeLabel(frame3_, QStringLiteral("Label8"),
+              kLinesRule, look);
+    auto* blockOption = makeOption(panel_, QStringLiteral("Option2"), QStringLiteral("Block"),
+                                   kBlockOption, defaultControlFont());
+    makeLabel(panel_, QStringLiteral("Label8"),
               QStringLiteral("Убираются четыре или более шаров, образующих прямоугольник."),
-              kLabel8, look);
+              kBlockRule, look);
 
-    option1->setChecked(true);
+    linesOption->setChecked(true);
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
-    group_->addButton(option1, 1);
-    group_->addButton(option2, 2);
+    group_->addButton(linesOption, 1);
+    group_->addButton(blockOption, 2);
     // `toggled` on with the new selection only: a click on the selected button changes nothing.
     // The button holds back its own repaint until its click is over, which is after the name
     // prompt that a game over may open here; the new selection is shown at once instead.
-    connect(option1, &QRadioButton::toggled, this, [this, option1](bool on) {
+    connect(linesOption, &QRadioButton::toggled, this, [this, linesOption](bool on) {
         if (on) {
-            option1->update();
-            emit option1Selected();
+            linesOption->update();
+            emit linesSelected();
         }
     });
-    connect(option2, &QRadioButton::toggled, this, [this, option2](bool on) {
+    connect(blockOption, &QRadioButton::toggled, this, [this, blockOption](bool on) {
         if (on) {
-            option2->update();
-            emit option2Selected();
+            blockOption->update();
+            emit blockSelected();
         }
     });
 }

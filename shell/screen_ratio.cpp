@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "assets/asset_pixmap.h"
-#include "shell/form1.h"
+#include "shell/game_window.h"
 
 namespace marble {
 
-bool Form1::event(QEvent* event) {
+bool GameWindow::event(QEvent* event) {
     // Qt tells a window that went to another screen; a scale changed under it shows at its next
     // paint, which an update request comes before.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::UpdateRequest) {
@@ -17,7 +17,7 @@ bool Form1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void Form1::followScreenRatio() {
+void GameWindow::followScreenRatio() {
     const double ratio = devicePixelRatioF();
     if (ratio == ratio_) {
         return;
@@ -27,7 +27,7 @@ void Form1::followScreenRatio() {
     background_ = assetImage(QStringLiteral("background"), ratio_);
     const Scene& shown = board_->scene();
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
-        image3_[slot]->setPicture(sprites_.sprite(shown.preview[slot]));
+        previews_[slot]->setPicture(sprites_.sprite(shown.preview[slot]));
     }
     // The panels' title pictures, in the panels filled so far; the others take theirs when
     // first shown.

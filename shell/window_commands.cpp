@@ -3,22 +3,22 @@
 #include <QTimer>
 
 #include "rules/game.h"
-#include "shell/form1.h"
+#include "shell/game_window.h"
 #include "shell/layout.h"
 #include "view/twips.h"
 
-#include "screen_reader.h"
+#include "screen_reader_link.h"
 
 namespace marble {
 
-void Form1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
     // Closed from outside (a window manager's close): the same as the exit hot spot, so that a
     // waiting name prompt can't keep a windowless process alive.
     event->accept();
     quit_();
 }
 
-void Form1::keepSize(QSize size) {
+void GameWindow::keepSize(QSize size) {
     // On a scaled screen Qt asks the window manager for sizes in steps of the scaled pixel (2 at
     // x1.5) counted from a base size, and openbox cuts the odd 605 pixels of the width at x1.5
     // down to 604 at the next resize. Counted from the window's own size, every step fits.
@@ -26,33 +26,33 @@ void Form1::keepSize(QSize size) {
     setFixedSize(size);
 }
 
-void Form1::Image4_Click() {
+void GameWindow::toggleRollUp() {
     std::uint8_t& rolledUp = window_.rolledUp;
     // Only the height changes; the top edge, the width and everything inside stay put.
     if (rolledUp == 0) {
         keepSize(sizeFromTwips(layout::kWindowWidth, layout::kRolledUpHeight));
-        image4_->setToolTip(QStringLiteral(" Развернуть "));
+        rollUpHotSpot_->setToolTip(QStringLiteral(" Развернуть "));
         rolledUp = 1;
     } else {
         keepSize(sizeFromTwips(layout::kWindowWidth, layout::kWindowHeight));
-        image4_->setToolTip(QStringLiteral(" Свернуть "));
+        rollUpHotSpot_->setToolTip(QStringLiteral(" Свернуть "));
         rolledUp = 0;
     }
 }
 
-void Form1::Image5_Click() {
+void GameWindow::exitGame() {
     if (reader_->tellQuitting()) {
         // A listening reader reads the goodbye while the window still answers it: the press
         // returns, and the game's timers run no more.
-        timer1_.stop();
-        timer2_.stop();
+        travelTimer_.stop();
+        bounceTimer_.stop();
         QTimer::singleShot(ScreenReaderLink::kLastWordsMs, this, [this] { quit_(); });
         return;
     }
     quit_();
 }
 
-void Form1::togglePanel(int which) {
+void GameWindow::togglePanel(int which) {
     // The other two panels are hidden with their flags and tooltips left as they are: a panel
     // covered this way still counts as open, and its hot spot's next click only closes it.
     for (int other = 0; other < 3; ++other) {
@@ -73,19 +73,19 @@ void Form1::togglePanel(int which) {
     }
 }
 
-void Form1::Image7_Click() {
+void GameWindow::toggleAboutPanel() {
     togglePanel(0);
 }
 
-void Form1::Image6_Click() {
+void GameWindow::toggleLeadersPanel() {
     togglePanel(1);
 }
 
-void Form1::Image10_Click() {
+void GameWindow::toggleOptionsPanel() {
     togglePanel(2);
 }
 
-void Form1::Image8_Click() {
+void GameWindow::startNewGame() {
     for (const PanelToggle& t : toggles_) {
         t.panel->hide();
     }

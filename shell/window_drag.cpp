@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "rules/board.h"
-#include "shell/form1.h"
+#include "shell/game_window.h"
 #include "view/twips.h"
 
 #include "x11_window.h"
@@ -39,7 +39,7 @@ std::int16_t wholeTwips(double pixels) {
 
 }  // namespace
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void GameWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     handOff_.reset();
     if (desktopMoves(*event)) {
@@ -54,7 +54,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-bool Form1::desktopMoves(const QMouseEvent& press) {
+bool GameWindow::desktopMoves(const QMouseEvent& press) {
     // A Wayland compositor, Xwayland's among them, takes the pointer from this press on and
     // ignores a client's own moves. An X11 window manager is asked only once the pointer has gone
     // the drag distance (handedToWindowManager): openbox starts a move asked for at a press after
@@ -82,7 +82,7 @@ bool Form1::desktopMoves(const QMouseEvent& press) {
     return handle->startSystemMove();
 }
 
-bool Form1::handedToWindowManager(const QMouseEvent& move) {
+bool GameWindow::handedToWindowManager(const QMouseEvent& move) {
     if (!handOff_ || !move.buttons().testFlag(handOff_->button)) {
         return false;
     }
@@ -96,7 +96,7 @@ bool Form1::handedToWindowManager(const QMouseEvent& move) {
     return windowManagerMoves(*this, move.globalPosition(), x11Button(pressed.button));
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (window_.dragging != 1) {
         return;
@@ -113,7 +113,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event) {
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     window_.dragging = 0;
     handOff_.reset();

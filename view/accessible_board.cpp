@@ -132,7 +132,7 @@ QAccessible::State AccessibleCell::state() const {
     state.disabled = state.offscreen;
     state.focused = hasReaderFocus(board_.data(), image_);
     state.selectable = true;
-    state.selected = board_->scene().selectedImage == image_;
+    state.selected = board_->scene().selectedCell == image_;
     return state;
 }
 

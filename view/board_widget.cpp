@@ -56,7 +56,7 @@ void BoardWidget::showScene(const Scene& scene) {
         const CellPicture& after = scene.cells[image];
         renamed[image] = before.sprite != after.sprite;
         redrawn[image] = renamed[image] || before.left != after.left || before.top != after.top;
-        reselected[image] = (scene_.selectedImage == image) != (scene.selectedImage == image);
+        reselected[image] = (scene_.selectedCell == image) != (scene.selectedCell == image);
         if (redrawn[image]) {
             update(imageRect(image));  // where it stood
         }

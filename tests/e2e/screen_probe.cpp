@@ -157,11 +157,11 @@ int printLayout() {
                     QSize(kSpriteWidth, kSpriteHeight)});
     }
     const std::pair<const char*, layout::TwipsRect> places[] = {
-        {"Image7", layout::kImage7},     {"Image10", layout::kImage10},
-        {"Image4", layout::kImage4},     {"Image5", layout::kImage5},
-        {"Image6", layout::kImage6},     {"Image8", layout::kImage8},
-        {"Frame1", layout::kBoardPanel}, {"Frame2", layout::kBoardPanel},
-        {"Frame3", layout::kBoardPanel}, {"Frame4", layout::kFrame4},
+        {"Image7", layout::kAboutHotSpot},   {"Image10", layout::kOptionsHotSpot},
+        {"Image4", layout::kRollUpHotSpot},  {"Image5", layout::kExitHotSpot},
+        {"Image6", layout::kLeadersHotSpot}, {"Image8", layout::kStartHotSpot},
+        {"Frame1", layout::kBoardPanel},     {"Frame2", layout::kBoardPanel},
+        {"Frame3", layout::kBoardPanel},     {"Frame4", layout::kNamePrompt},
     };
     for (const auto& [name, place] : places) {
         printPlace(QString::fromLatin1(name), layout::pixels(place));

@@ -19,7 +19,7 @@
 #include "rules/game.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temporary_folder.h"
-#include "view/scene/scene.h"
+#include "view/scene/scene_keeper.h"
 
 #include "open_descriptors.h"
 

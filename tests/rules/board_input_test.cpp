@@ -34,7 +34,7 @@ TEST(CellClicks, ImageIndexNamesItsCell) {
         EXPECT_EQ(t.s().source, c.cell) << c.index;
         EXPECT_EQ(t.s().ballColour, 5);
         EXPECT_EQ(t.s().hopCell, c.cell);
-        EXPECT_EQ(t.scene().selectedImage, c.index);
+        EXPECT_EQ(t.scene().selectedCell, c.index);
         EXPECT_EQ(cellIndex(c.cell.x, c.cell.y), c.index);
     }
 }

@@ -32,7 +32,7 @@ TEST(Leaderboard, TableLoadShowsTheStoresTableAndItsBestScore) {
     queueNewGame(t);
     t.start();
     EXPECT_EQ(t.s().bestScore, 300);
-    EXPECT_EQ(t.scene().label2, "300");
+    EXPECT_EQ(t.scene().bestScoreCaption, "300");
     EXPECT_EQ(t.scene().rankCaptions[1], "1. ann" + std::string(17, ' '));
     EXPECT_EQ(t.scene().scoreCaptions[2], "70" + std::string(18, ' '));
     EXPECT_EQ(t.scene().rankCaptions[3], "3. ") << "a rank never written";

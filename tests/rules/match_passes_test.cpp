@@ -48,7 +48,7 @@ void checkPass(const MatchCase& c, int mode) {
     EXPECT_EQ(t.s().score, 7 + c.points);
     EXPECT_EQ(t.boardText(), after);
     EXPECT_EQ(t.random.left(), 0u) << "a spawn exactly when the pass found nothing";
-    EXPECT_EQ(t.scene().label1, std::to_string(7 + c.points));
+    EXPECT_EQ(t.scene().currentScoreCaption, std::to_string(7 + c.points));
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
@@ -197,7 +197,7 @@ TEST(MatchPasses, APassThatFindsNothingLeavesARaisedFlag) {
         EXPECT_FALSE(t.s().groupFound) << "consumed";
         EXPECT_EQ(t.random.left(), 0u);
         EXPECT_EQ(t.s().score, 42);
-        EXPECT_EQ(t.scene().label1, "42");
+        EXPECT_EQ(t.scene().currentScoreCaption, "42");
         EXPECT_EQ(t.boardText(),
                   grid({"12.......", "21.......", ".........", ".........", ".........",
                         ".........", ".........", ".........", "........."}));

@@ -128,7 +128,7 @@ TEST(NameWaits, OneOkCompletesNestedWaitsInnermostFirst) {
             EXPECT_EQ(t.s().namesWaiting, 1);
             EXPECT_EQ(t.store.loads, 2) << "the inner wait's reload ran with its name";
             EXPECT_EQ(t.s().bestScore, 20);
-            EXPECT_EQ(t.scene().label2, "0") << "its game began before the reload";
+            EXPECT_EQ(t.scene().bestScoreCaption, "0") << "its game began before the reload";
             t.enterName("Bob");
         }
         EXPECT_EQ(t.s().namesWaiting, 0);
@@ -137,7 +137,7 @@ TEST(NameWaits, OneOkCompletesNestedWaitsInnermostFirst) {
         EXPECT_EQ(nameAt(t, 1), "Ann" + std::string(17, ' ')) << "the inner one scored 20";
         EXPECT_EQ(nameAt(t, 2), "");
         EXPECT_EQ(t.s().playerName, oneOk ? "Ann" : "Bob");
-        EXPECT_EQ(t.scene().label2, "20") << "the outer game began after the reload";
+        EXPECT_EQ(t.scene().bestScoreCaption, "20") << "the outer game began after the reload";
         EXPECT_EQ(t.count<GameBegun>(), 3);
         EXPECT_EQ(t.random.left(), 0u);
     }

@@ -111,7 +111,7 @@ TEST(PathSearch, CommitMovesTheBallAndStartsItsTravel) {
         t.click({c.to.x, c.to.y});
         EXPECT_EQ(stepsOf(t.s().travel.path), c.path);
         EXPECT_EQ(t.s().score, 5);
-        EXPECT_EQ(t.scene().label1, "5");
+        EXPECT_EQ(t.scene().currentScoreCaption, "5");
         EXPECT_EQ(t.s().board(c.to.x, c.to.y), 113);
         EXPECT_EQ(t.s().board(c.from.x, c.from.y), kEmpty);
         EXPECT_FALSE(t.s().selected);

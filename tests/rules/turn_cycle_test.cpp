@@ -41,8 +41,8 @@ TEST(TurnCycle, FirstTurnSpawnsTheColoursBeginDrewAndPreviewsTheNext) {
     EXPECT_EQ(t.s().board(1, 1), 112);
     EXPECT_EQ(t.s().nextColours, (std::array<CellCode, 3>{113, 114, 115}));
     EXPECT_EQ(t.scene().preview, (std::array{3, 4, 5}));
-    EXPECT_EQ(t.scene().label1, "0");
-    EXPECT_EQ(t.scene().label2, "0");
+    EXPECT_EQ(t.scene().currentScoreCaption, "0");
+    EXPECT_EQ(t.scene().bestScoreCaption, "0");
     EXPECT_TRUE(t.cellsShowBoard());
 }
 
@@ -142,7 +142,7 @@ TEST(TurnCycle, BallsOfAFailedSpawnStayUnshownWhileTheNameWaits) {
     // Selected, it is no ball to a screen reader; moved, it shows up at its target.
     t.click({9, 9});
     EXPECT_TRUE(t.s().selected);
-    EXPECT_EQ(t.scene().selectedImage, 0);
+    EXPECT_EQ(t.scene().selectedCell, 0);
     t.click({8, 9});
     t.spawnAt({{9, 9}, {6, 9}});
     t.spawnFailsOn({1, 1});
@@ -326,7 +326,7 @@ TEST(TurnCycle, GameOverResetsTheGameFieldsAndKeepsTheRest) {
     EXPECT_EQ(s.board(3, 9), 113);
     EXPECT_EQ(s.nextColours[0], 114);
     EXPECT_EQ(t.random.left(), 0u);
-    EXPECT_EQ(t.scene().label2, "900");
+    EXPECT_EQ(t.scene().bestScoreCaption, "900");
     // The hop now moves only the hidden template, from where the first selection put it back;
     // the next reset puts it at the last selection's saved row, its column cleared.
     t.bounce();
@@ -366,7 +366,7 @@ TEST(TurnCycle, BestScoreCaptionCatchesUpOnlyAfterAReload) {
     t.set([&](GameState& s) { s.score = 70; });
     queueNewGame(t);
     t.chooseMode(Mode::Lines);  // records 70; the table of the last load is still shown
-    EXPECT_EQ(t.scene().label2, "0");
+    EXPECT_EQ(t.scene().bestScoreCaption, "0");
     EXPECT_EQ(t.scene().scoreCaptions[1], loadedCaption);
 
     // A spawn completed a group just before: the new game still spawns.
@@ -377,11 +377,11 @@ TEST(TurnCycle, BestScoreCaptionCatchesUpOnlyAfterAReload) {
     EXPECT_EQ(t.s().bestScore, 70);
     EXPECT_EQ(t.scene().scoreCaptions[1], "70" + std::string(18, ' '));
     EXPECT_EQ(t.scene().rankCaptions[1], "1. Tester" + std::string(14, ' '));
-    EXPECT_EQ(t.scene().label2, "0") << "begin ran before the reload";
+    EXPECT_EQ(t.scene().bestScoreCaption, "0") << "begin ran before the reload";
 
     queueNewGame(t);
     t.chooseMode(Mode::Block);
-    EXPECT_EQ(t.scene().label2, "70");
+    EXPECT_EQ(t.scene().bestScoreCaption, "70");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "rules/random_source.h"
 #include "session/game_session.h"
 #include "tests/support/test_game.h"
-#include "view/scene/scene.h"
+#include "view/scene/scene_keeper.h"
 
 namespace marble::testing {
 namespace {
@@ -113,8 +113,8 @@ TEST(SceneHop, BeforeAnySelectionTheHopMovesOnlyTheTemplate) {
 TEST(SceneCells, NothingIsShownBeforeStartUp) {
     TestGame t;
     EXPECT_EQ(t.scene().cells[1].sprite, kNoPicture);
-    EXPECT_EQ(t.scene().label1, "Label1");
-    EXPECT_EQ(t.scene().label2, "Label2");
+    EXPECT_EQ(t.scene().currentScoreCaption, "Label1");
+    EXPECT_EQ(t.scene().bestScoreCaption, "Label2");
     EXPECT_EQ(t.scene().rankCaptions[1], "...");
     EXPECT_EQ(t.scene().rankCaptions[0], "");
     EXPECT_EQ(t.scene().scoreCaptions[1], "");
@@ -181,11 +181,11 @@ TEST(SceneJoining, AKeeperJoiningMidWayDrawsWhatOneThatFollowedTheWholeGameDraws
                         << ", cell " << index;
                 }
                 if (!unseenTarget) {
-                    ASSERT_EQ(joined.selectedImage, whole.selectedImage);
+                    ASSERT_EQ(joined.selectedCell, whole.selectedCell);
                 }
                 ASSERT_EQ(joined.preview, whole.preview);
-                ASSERT_EQ(joined.label1, whole.label1);
-                ASSERT_EQ(joined.label2, whole.label2);
+                ASSERT_EQ(joined.currentScoreCaption, whole.currentScoreCaption);
+                ASSERT_EQ(joined.bestScoreCaption, whole.bestScoreCaption);
                 ASSERT_EQ(joined.rankCaptions, whole.rankCaptions);
                 ASSERT_EQ(joined.scoreCaptions, whole.scoreCaptions);
             }

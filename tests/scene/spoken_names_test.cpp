@@ -27,7 +27,7 @@ TEST(SpokenNames, CellsSayTheirRowColumnBallAndSelection) {
     EXPECT_EQ(cellName(t.scene(), cellIndex(3, 5)), "Строка 5, столбец 3: синий шар");
     EXPECT_EQ(cellName(t.scene(), 9), "Строка 1, столбец 9: пусто");
     t.click({3, 5});
-    EXPECT_EQ(t.scene().selectedImage, cellIndex(3, 5));
+    EXPECT_EQ(t.scene().selectedCell, cellIndex(3, 5));
     EXPECT_EQ(cellName(t.scene(), cellIndex(3, 5)), "Строка 5, столбец 3: синий шар, выбран");
     EXPECT_EQ(cellName(t.scene(), 0), "") << "the template has no place on the board";
 }

@@ -12,7 +12,7 @@
 #include "view/click_echo.h"
 #include "view/reader_focus.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -75,11 +75,11 @@ QStringList saidSoFar() {
 }
 
 // Starts the window on one red ball at (5,5) and one blue at (1,1), listening.
-void startListening(GameWindow& w) {
+void startListening(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
-    w.form.start();
-    w.form.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.window.start();
+    w.window.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
     // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
 #pragma GCC diagnostic push
@@ -124,7 +124,7 @@ int focusEvents() {
 }
 
 void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.clickCell(5, 5);
     QCOMPARE(focusEvents(), 1);
@@ -147,7 +147,7 @@ void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
     // A reader ignores a focus on its current object, and Qt 6.4's name changes reach it without
     // their text: the ball that just arrived, selected, is told as a new accessible taking the
     // focus, once.
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.clickCell(5, 5);
     w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
@@ -171,12 +171,12 @@ void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
     QVERIFY(again->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
     // Told once: a further hop tells nothing.
     g_told.clear();
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
     QCOMPARE(focusEvents(), 0);
 }
 
 void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     QAccessibleInterface* red = w.cellReader(5, 5);
     QAccessibleInterface* blue = w.cellReader(1, 1);
@@ -191,13 +191,13 @@ void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
     QVERIFY(blue->state().selected);
     g_told.clear();
     for (int i = 0; i < 9; ++i) {
-        GameWindow::tick(w.timer2());  // the hop moves the ball, not the selection
+        ScriptedWindow::tick(w.bounceTimer());  // the hop moves the ball, not the selection
     }
     QCOMPARE(selectionChanges(blue), 0);
 }
 
 void AccessibilityEventsTest::aHotSpotTellsItsNewTooltipAndNoOtherDoes() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     const struct {
         const char* spot;  // clicked; its tooltip changes
@@ -240,7 +240,7 @@ void AccessibilityEventsTest::aHotSpotTellsItsNewTooltipAndNoOtherDoes() {
 void AccessibilityEventsTest::everyCellTellsItsNewName() {
     // 27 games of three balls each put a ball on every cell once; each restart empties the last
     // three. Every cell whose name changes must say so, the first and the last included.
-    GameWindow w;
+    ScriptedWindow w;
     std::array<bool, kCellCount + 1> changedOnce{};
     for (int game = 0; game < 27; ++game) {
         const int y = game / 3 + 1;
@@ -248,9 +248,9 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
         w.scriptBegin({{x, y, 1}, {x + 1, y, 2}, {x + 2, y, 3}}, {4, 5, 6});
     }
     // No window manager here to make the window active; shown and exposed is enough for clicks.
-    w.form.start();
-    w.form.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.window.start();
+    w.window.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     // Qt sends accessibility events only once the AT-SPI bridge is up.
     // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
 #pragma GCC diagnostic push
@@ -288,13 +288,13 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
 }
 
 // Whether the reader's current object is cell (x, y), described as containing `described`.
-bool readerOn(GameWindow& w, int x, int y, const QString& described = {}) {
+bool readerOn(ScriptedWindow& w, int x, int y, const QString& described = {}) {
     QAccessibleInterface* cell = w.cellReader(x, y);
     return cell->state().focused && cell->text(QAccessible::Description).contains(described);
 }
 
 void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
     // Nothing told yet and nothing selected: row 1, column 1.
@@ -332,7 +332,7 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
 }
 
 void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
     w.move(5, 5, 5, 8);
@@ -340,7 +340,7 @@ void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
     g_told.clear();
     w.click("Image8");  // the game over asks for a name
-    QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(&w.form.prompt());
+    QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(&w.window.prompt());
     // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
@@ -360,12 +360,12 @@ void AccessibilityEventsTest::theGameOverIsToldWithItsScore() {
 void AccessibilityEventsTest::aPressRightAfterAClickOnItIsItsEcho() {
     // A screen reader that clicks a cell where it stands and then, unsure the click went
     // through, presses it too: one activation, one move. Pressed alone, later, it counts.
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
     w.clickCell(5, 5);
     const QRect target = w.cellRect(5, 6);
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, target.center());
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, target.center());
     QVERIFY(w.s().travel.running || w.cellSprite(5, 6) == 1);
     w.finishTravel();
     w.cellReader(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -29,7 +29,7 @@ QString nameOf(QWidget* widget) {
 }
 
 // Every cell's accessible name that isn't "пусто", in reading order.
-QStringList namedBalls(const GameWindow& w) {
+QStringList namedBalls(const ScriptedWindow& w) {
     QStringList balls;
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
@@ -77,7 +77,7 @@ bool reachable(QWidget* widget) {
 
 // Starts a game and moves a ball for a score of 5, so that a game over asks for a name; the
 // game after it is scripted too.
-bool startWithAScoreOfFive(GameWindow& w) {
+bool startWithAScoreOfFive(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
@@ -125,7 +125,7 @@ void AccessibilityTest::hotSpotsAreNamedButtons_data() {
 void AccessibilityTest::hotSpotsAreNamedButtons() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     QAccessibleInterface* face = reader(w.control(control));
@@ -139,7 +139,7 @@ void AccessibilityTest::hotSpotsAreNamedButtons() {
 }
 
 void AccessibilityTest::cellNamesFollowTheBalls() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
     QVERIFY(w.start());
@@ -162,7 +162,7 @@ void AccessibilityTest::cellNamesFollowTheBalls() {
 }
 
 void AccessibilityTest::pressActionClicksTheHotSpot() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     QAccessibleInterface* about = reader(w.control("Image7"));
@@ -184,7 +184,7 @@ void AccessibilityTest::pressActionClicksTheHotSpot() {
 }
 
 void AccessibilityTest::previewsAndScoresAreNamed() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 7});
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 7}}, {1, 2, 3});
     QVERIFY(w.start());
@@ -206,7 +206,7 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce_data() {
 
 void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
     QFETCH(QString, control);
-    GameWindow w;
+    ScriptedWindow w;
     QVERIFY(startWithAScoreOfFive(w));
     QCOMPARE(w.s().score, 5);
     if (control == QLatin1String("Option2")) {
@@ -216,8 +216,8 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
     // note it.
     bool insidePress = true;
     bool promptInsidePress = false;
-    QTimer::singleShot(0, &w.form, [&] {
-        if (insidePress && w.form.prompt().isVisible()) {
+    QTimer::singleShot(0, &w.window, [&] {
+        if (insidePress && w.window.prompt().isVisible()) {
             promptInsidePress = true;
             answerPrompt(w, QStringLiteral("inside"));
         }
@@ -235,7 +235,7 @@ void AccessibilityTest::pressOpeningThePromptReturnsAtOnce() {
 }
 
 void AccessibilityTest::selectedBallIsReported() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
@@ -282,7 +282,7 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable_data() {
 void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
     QFETCH(QString, opener);
     const bool rolledUp = opener == QLatin1String("Image4");
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     QVERIFY(reachable(w.cellReader(5, 5)));
@@ -313,28 +313,28 @@ void AccessibilityTest::coveredControlsAreNeitherShowingNorPressable() {
 }
 
 void AccessibilityTest::promptHiddenByTheRollUpTakesNoPress() {
-    GameWindow w;
+    ScriptedWindow w;
     QVERIFY(startWithAScoreOfFive(w));
     w.click("Image8");
     whilePromptWaits(w, [&] {
-        NamePrompt& prompt = w.form.prompt();
-        prompt.text1()->setText(QStringLiteral("Игрок"));
-        QVERIFY(reachable(prompt.command1()));
+        NamePrompt& prompt = w.window.prompt();
+        prompt.nameBox()->setText(QStringLiteral("Игрок"));
+        QVERIFY(reachable(prompt.okButton()));
         w.click("Image4");
-        QVERIFY(!reachable(prompt.command1()));
-        QVERIFY(stateOf(prompt.command1()).offscreen);
-        press(prompt.command1());
+        QVERIFY(!reachable(prompt.okButton()));
+        QVERIFY(stateOf(prompt.okButton()).offscreen);
+        press(prompt.okButton());
         QVERIFY(prompt.isVisible());
         // Let down again, "Ok" takes the name through its press.
         w.click("Image4");
-        press(prompt.command1());
+        press(prompt.okButton());
         QVERIFY(prompt.isHidden());
     });
     QCOMPARE(w.s().score, 0);
 }
 
 void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     w.scriptSpawn({{1, 9, 4}, {2, 9, 5}, {3, 9, 6}}, {7, 1, 2});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
@@ -345,7 +345,7 @@ void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
     w.move(5, 5, 5, 1);
     w.click("Image8");
     whilePromptWaits(w, [&] {
-        QCOMPARE(nameOf(w.form.prompt().text1()), QStringLiteral("Введите ваше имя:"));
+        QCOMPARE(nameOf(w.window.prompt().nameBox()), QStringLiteral("Введите ваше имя:"));
         answerPrompt(w, QStringLiteral("Игрок"));
     });
     // The table holds " 5" and "Игрок" padded to 20 characters; the names drop the blanks.
@@ -360,38 +360,38 @@ void AccessibilityTest::panelsScoresAndPromptBoxAreNamed() {
 }
 
 // Keys as the window system delivers them: to whatever has the keyboard focus.
-void typeIntoWindow(GameWindow& w, const char* text) {
+void typeIntoWindow(ScriptedWindow& w, const char* text) {
     for (const char* key = text; *key != 0; ++key) {
-        QTest::keyClick(w.form.windowHandle(), *key);
+        QTest::keyClick(w.window.windowHandle(), *key);
     }
 }
 
 void AccessibilityTest::keysAfterOkReachNoBoxAndTheNameIsKept() {
-    GameWindow w;
+    ScriptedWindow w;
     QVERIFY(startWithAScoreOfFive(w));
     w.scriptSpawn({{9, 1, 4}, {9, 2, 5}, {9, 3, 6}}, {7, 1, 2});
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     w.click("Image8");
-    NamePrompt& prompt = w.form.prompt();
+    NamePrompt& prompt = w.window.prompt();
     QVERIFY(prompt.isVisible());
-    w.click(prompt.text1());  // the player clicks into the box and types
-    prompt.text1()->setFocus();
+    w.click(prompt.nameBox());  // the player clicks into the box and types
+    prompt.nameBox()->setFocus();
     typeIntoWindow(w, "Ann");
-    QCOMPARE(prompt.text1()->text(), QStringLiteral("Ann"));
-    w.click(prompt.command1());
+    QCOMPARE(prompt.nameBox()->text(), QStringLiteral("Ann"));
+    w.click(prompt.okButton());
     QVERIFY(prompt.isHidden());
     // No prompt shows: what is typed now (a screen reader's keypad keys, a player's typing)
     // reaches no box.
     typeIntoWindow(w, "zz-");
-    QVERIFY(QApplication::focusWidget() != prompt.text1());
-    QVERIFY(w.form.focusWidget() != prompt.text1());
+    QVERIFY(QApplication::focusWidget() != prompt.nameBox());
+    QVERIFY(w.window.focusWidget() != prompt.nameBox());
     // The next prompt holds the name as it was kept.
     w.move(1, 1, 1, 2);
     QCOMPARE(w.s().score, 5);
     w.click("Image8");
     QVERIFY(prompt.isVisible());
-    QCOMPARE(prompt.text1()->text(), QStringLiteral("Ann"));
-    whilePromptWaits(w, [&] { w.click(prompt.command1()); });
+    QCOMPARE(prompt.nameBox()->text(), QStringLiteral("Ann"));
+    whilePromptWaits(w, [&] { w.click(prompt.okButton()); });
     QVERIFY(w.recordFile().contains(rankBytes(" 5", "Ann")));
     QVERIFY(!w.recordFile().contains("zz"));
 }
@@ -415,7 +415,7 @@ void AccessibilityTest::eachPanelHasAWayOutThatClosesIt() {
     QFETCH(QString, hotSpot);
     QFETCH(QString, panel);
     QFETCH(QString, name);
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     w.click(hotSpot);
@@ -433,7 +433,7 @@ void AccessibilityTest::eachPanelHasAWayOutThatClosesIt() {
     // It stands on the panel's bare background: a click where it stands closes the panel too.
     const QRect place = out->rect();
     QVERIFY(reader(w.control(panel))->rect().contains(place));
-    QWidget* under = w.form.childAt(w.form.mapFromGlobal(place.center()));
+    QWidget* under = w.window.childAt(w.window.mapFromGlobal(place.center()));
     QCOMPARE(under, w.control(panel));
     QVERIFY(reachable(out));
     press(out);

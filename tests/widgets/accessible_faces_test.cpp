@@ -7,7 +7,7 @@
 
 #include "view/reader_focus.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -20,7 +20,7 @@ QAccessibleInterface* reader(const QObject* object) {
                              : QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
 }
 
-void startPlain(GameWindow& w) {
+void startPlain(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
 }
@@ -61,9 +61,9 @@ void AccessibleFacesTest::boardIsTheParentOfEveryCell_data() {
 
 void AccessibleFacesTest::boardIsTheParentOfEveryCell() {
     QFETCH(int, image);
-    GameWindow w;
+    ScriptedWindow w;
     startPlain(w);
-    QCOMPARE(w.form.findChild<BoardWidget*>(QStringLiteral("Image1")), &w.board());
+    QCOMPARE(w.window.findChild<BoardWidget*>(QStringLiteral("Image1")), &w.board());
     QAccessibleInterface* board = reader(&w.board());
     QVERIFY(board != nullptr);
     QCOMPARE(board->childCount(), kCellCount);
@@ -74,7 +74,7 @@ void AccessibleFacesTest::boardIsTheParentOfEveryCell() {
     QCOMPARE(cell->parent(), board);
     // A reader places a cell by its window: the game's one window.
     QVERIFY(cell->window() != nullptr);
-    QCOMPARE(cell->window(), w.form.windowHandle());
+    QCOMPARE(cell->window(), w.window.windowHandle());
     // The point under the pointer names the cell there; the board's frame beside the cells, none.
     const QPoint centre = w.board().mapToGlobal(w.board().imageRect(image).center());
     QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
@@ -82,7 +82,7 @@ void AccessibleFacesTest::boardIsTheParentOfEveryCell() {
     const QPoint frame = w.board().mapToGlobal(QPoint(1, 1));
     QCOMPARE(board->childAt(frame.x(), frame.y()), nullptr);
     // Nothing but its own cells is a child of the board.
-    QCOMPARE(board->indexOfChild(reader(&w.form)), -1);
+    QCOMPARE(board->indexOfChild(reader(&w.window)), -1);
     QCOMPARE(board->indexOfChild(reader(w.control("Image7"))), -1);
 }
 
@@ -105,7 +105,7 @@ void AccessibleFacesTest::cellTellsOnlyItsNameAndItsNews() {
     QFETCH(int, text);
     QFETCH(bool, current);
     QFETCH(QString, said);
-    GameWindow w;
+    ScriptedWindow w;
     startPlain(w);
     moveReaderFocus(&w.board(), current ? cellIndex(5, 5) : cellIndex(6, 6),
                     QStringLiteral("Текущие очки: 5"));
@@ -115,7 +115,7 @@ void AccessibleFacesTest::cellTellsOnlyItsNameAndItsNews() {
 void AccessibleFacesTest::cellsGoWithTheBoard() {
     QList<QAccessible::Id> ids;
     {
-        GameWindow w;
+        ScriptedWindow w;
         startPlain(w);
         for (const int image : {1, 41, 81}) {
             const QPoint at = cellOf(image);
@@ -171,19 +171,19 @@ void AccessibleFacesTest::currentObjectSaysItIsFocused_data() {
 
 void AccessibleFacesTest::currentObjectSaysItIsFocused() {
     QFETCH(QString, current);
-    GameWindow w;
+    ScriptedWindow w;
     startPlain(w);
     w.click("Image7");  // the About panel open, so that it can be current
     if (current == QLatin1String("Form1")) {
-        moveReaderFocus(&w.form);
+        moveReaderFocus(&w.window);
     } else if (current == QLatin1String("Frame1")) {
         moveReaderFocus(w.control("Frame1"));
     } else if (!current.isEmpty()) {
         moveReaderFocus(&w.board(), 41);
     }
     // The window is focused while the keyboard focus is on it, too.
-    QCOMPARE(reader(&w.form)->state().focused,
-             current == QLatin1String("Form1") || w.form.hasFocus());
+    QCOMPARE(reader(&w.window)->state().focused,
+             current == QLatin1String("Form1") || w.window.hasFocus());
     QCOMPARE(reader(w.control("Frame1"))->state().focused, current == QLatin1String("Frame1"));
     QCOMPARE(w.cellReader(5, 5)->state().focused, current == QLatin1String("Image1(41)"));
     QVERIFY(!w.cellReader(4, 5)->state().focused);
@@ -211,10 +211,10 @@ void AccessibleFacesTest::windowPanelsAndPromptAreWhatTheyShow() {
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
-    GameWindow w;
+    ScriptedWindow w;
     startPlain(w);
-    w.form.prompt();
-    QWidget* widget = control == QLatin1String("Form1") ? &w.form : w.control(control);
+    w.window.prompt();
+    QWidget* widget = control == QLatin1String("Form1") ? &w.window : w.control(control);
     QAccessibleInterface* face = reader(widget);
     QVERIFY(face != nullptr);
     QCOMPARE(int(face->role()), role);
@@ -236,7 +236,7 @@ void AccessibleFacesTest::panelStateFollowsItsCover() {
     QFETCH(bool, rolledUp);
     QFETCH(bool, invisible);
     QFETCH(bool, offscreen);
-    GameWindow w;
+    ScriptedWindow w;
     startPlain(w);
     if (open) {
         w.click("Image6");

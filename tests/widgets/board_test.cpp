@@ -10,7 +10,7 @@
 
 #include "design/geometry.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -28,7 +28,7 @@ constexpr int kRow5Top = cellTop(5);
 constexpr int kColumn5Left = cellLeft(5);
 
 // The moving ball is red (1); nothing else on these boards is red.
-void scriptRedBallAt(GameWindow& w, int x, int y) {
+void scriptRedBallAt(ScriptedWindow& w, int x, int y) {
     w.scriptBegin({{x, y, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
 }
@@ -61,13 +61,13 @@ void BoardTest::selectedBallHopsFromItsPhase_data() {
 void BoardTest::selectedBallHopsFromItsPhase() {
     QFETCH(int, phase);
     QFETCH(QList<int>, offsets);
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     // Timer2 runs from start-up, hopping the hidden template; tick it round to the phase wanted.
-    QVERIFY(w.timer2().isActive());
+    QVERIFY(w.bounceTimer().isActive());
     while (w.s().bounceTick != phase) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
     }
     QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top)));
 
@@ -76,23 +76,23 @@ void BoardTest::selectedBallHopsFromItsPhase() {
     QCOMPARE(w.s().hopCell, (Cell{5, 5}));
     // 12 twips is 0.8 px: each top is the twips position rounded, never pixels added up.
     for (int i = 0; i < offsets.size(); ++i) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
         QCOMPARE(w.scene().cells[41].top, kRow5Top + offsets[i]);
         QCOMPARE(w.cellRect(5, 5).topLeft(), QPoint(px(kColumn5Left), px(kRow5Top + offsets[i])));
     }
 }
 
 void BoardTest::clickingTheHoppingBallAgainRestsItFirst() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     while (w.s().bounceTick != 0) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
     }
     const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
-    GameWindow::tick(w.timer2());
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
+    ScriptedWindow::tick(w.bounceTimer());
     QCOMPARE(ballTop(), px(kRow5Top - 24));
 
     // Clicked mid-hop (4 px up: the click still lands on the ball's picture), it rests first.
@@ -100,8 +100,8 @@ void BoardTest::clickingTheHoppingBallAgainRestsItFirst() {
     QCOMPARE(ballTop(), px(kRow5Top));
     QCOMPARE(w.scene().cells[41].top, kRow5Top);
     // The phase goes on from tick 2: the third step up, taken from the rest position.
-    GameWindow::tick(w.timer2());
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
+    ScriptedWindow::tick(w.bounceTimer());
     QCOMPARE(ballTop(), px(kRow5Top - 24));
 }
 
@@ -122,22 +122,23 @@ void BoardTest::travelIsDrawnCellByCell() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QStringList, shown);
-    GameWindow w;
+    ScriptedWindow w;
     scriptRedBallAt(w, from.x(), from.y());
     QVERIFY(w.start());
 
     w.clickCell(from.x(), from.y());
     w.clickCell(to.x(), to.y());
     QCOMPARE(w.cellsShowing(1), shown[0]);
-    QVERIFY(w.timer1().isActive());
-    QCOMPARE(w.timer1().interval(), 20);
-    QVERIFY(!w.timer2().isActive());
+    QVERIFY(w.travelTimer().isActive());
+    QCOMPARE(w.travelTimer().interval(), 20);
+    QVERIFY(!w.bounceTimer().isActive());
     for (int tick = 1; tick < shown.size(); ++tick) {
-        QVERIFY2(w.timer1().isActive(), qPrintable(QStringLiteral("before tick %1").arg(tick)));
-        GameWindow::tick(w.timer1());
+        QVERIFY2(w.travelTimer().isActive(),
+                 qPrintable(QStringLiteral("before tick %1").arg(tick)));
+        ScriptedWindow::tick(w.travelTimer());
         QCOMPARE(w.cellsShowing(1), shown[tick]);
     }
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.travelTimer().isActive());
     // The end step ran the turn step: the previewed balls came, and the move scored.
     QCOMPARE(w.cellsShowing(4), QStringLiteral("(9,5)"));
     QCOMPARE(w.cellsShowing(6), QStringLiteral("(9,7)"));
@@ -145,44 +146,44 @@ void BoardTest::travelIsDrawnCellByCell() {
 }
 
 void BoardTest::unreachableTargetKeepsTheBounce() {
-    GameWindow w;
+    ScriptedWindow w;
     // (1,1) is walled in by the blue and green balls.
     w.scriptBegin({{5, 5, 1}, {2, 1, 2}, {1, 2, 3}}, {4, 5, 6});
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
     QVERIFY(w.start());
     while (w.s().bounceTick != 0) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
     }
     const auto ballTop = [&] { return w.cellRect(5, 5).top(); };
     w.clickCell(5, 5);
     w.clickCell(1, 1);
     QVERIFY(w.s().selected);
     QCOMPARE(w.s().source, (Cell{5, 5}));
-    QVERIFY(w.timer2().isActive());
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(w.bounceTimer().isActive());
+    QVERIFY(!w.travelTimer().isActive());
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
-    GameWindow::tick(w.timer2());
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
+    ScriptedWindow::tick(w.bounceTimer());
     QCOMPARE(ballTop(), px(kRow5Top - 24));
 
     // Still selected: a reachable cell now takes the move, and the ball comes to rest.
     w.clickCell(5, 6);
-    QVERIFY(w.timer1().isActive());
-    QVERIFY(!w.timer2().isActive());
+    QVERIFY(w.travelTimer().isActive());
+    QVERIFY(!w.bounceTimer().isActive());
     QCOMPARE(ballTop(), px(kRow5Top));
 }
 
 void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptRedBallAt(w, 1, 1);
     QVERIFY(w.start());
     while (w.s().bounceTick != 0) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
     }
     w.clickCell(1, 1);
     w.clickCell(3, 3);
-    GameWindow::tick(w.timer1());
+    ScriptedWindow::tick(w.travelTimer());
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(1,3)"));
 
     // The board already holds the ball at its target, though (3,3) still looks empty.
@@ -190,14 +191,14 @@ void BoardTest::clickDuringTravelSelectsTheBallAtItsTarget() {
     QVERIFY(w.s().selected);
     QCOMPARE(w.s().source, (Cell{3, 3}));
     QCOMPARE(w.s().ballColour, 1);
-    QVERIFY(w.timer2().isActive());
+    QVERIFY(w.bounceTimer().isActive());
 
     w.finishTravel();
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,3)"));
     // And it is that image that hops.
     QCOMPARE(w.cellRect(3, 3).y(), px(3080));
-    GameWindow::tick(w.timer2());
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
+    ScriptedWindow::tick(w.bounceTimer());
     QCOMPARE(w.cellRect(3, 3).y(), px(3080 - 24));
 }
 
@@ -214,21 +215,21 @@ class PaintCounter final : public QObject {
 };
 
 void BoardTest::idleHopOfTheTemplatePaintsNothing() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {1, 9, 2}, {9, 1, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     while (w.s().bounceTick != 0) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
     }
     QCoreApplication::processEvents();
-    const CellPicture& image1 = w.scene().cells[0];
-    const int restTop = image1.top;
+    const CellPicture& templatePicture = w.scene().cells[0];
+    const int restTop = templatePicture.top;
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     // Nothing selected: a whole hop cycle moves only the hidden template, and nothing is drawn.
     int highest = restTop;
     for (int tick = 0; tick < 8; ++tick) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
         QCoreApplication::processEvents();
         highest = std::min(highest, w.scene().cells[0].top);
     }
@@ -244,34 +245,36 @@ void BoardTest::runningTimersKeepTheirRhythm() {
     // A timer that runs is never started anew by an intent: restarting the hop's at each click
     // would hold it back while the player clicks quickly. Time passes here without the event
     // loop, so no tick comes between; a restarted timer would have its whole interval ahead.
-    GameWindow w;
+    ScriptedWindow w;
     scriptRedBallAt(w, 1, 1);
     QVERIFY(w.start());
-    QVERIFY(w.timer2().isActive());
+    QVERIFY(w.bounceTimer().isActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     w.clickCell(1, 1);
     w.clickCell(1, 1);
     w.clickCell(9, 9);
-    QVERIFY2(w.timer2().remainingTime() <= 75,
-             qPrintable(QString::number(w.timer2().remainingTime())));
+    QVERIFY2(w.bounceTimer().remainingTime() <= 75,
+             qPrintable(QString::number(w.bounceTimer().remainingTime())));
     w.clickCell(1, 1);
     w.clickCell(3, 3);
-    QVERIFY(w.timer1().isActive());
+    QVERIFY(w.travelTimer().isActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
     w.clickCell(9, 9);  // a ball selected while the travel runs
-    QVERIFY2(w.timer1().remainingTime() <= 10,
-             qPrintable(QString::number(w.timer1().remainingTime())));
+    QVERIFY2(w.travelTimer().remainingTime() <= 10,
+             qPrintable(QString::number(w.travelTimer().remainingTime())));
 }
 
 // What the window's backing store holds after the repaints so far, against the window painted
 // anew as a whole: a cell that moved or changed and left a stale pixel behind shows here.
-QString staleOnce(GameWindow& w, const QString& when) {
+QString staleOnce(ScriptedWindow& w, const QString& when) {
     // The offscreen screen hands over the top left of the backing store's device pixels, the
     // window's size in logical pixels: on a dense screen that holds the board's upper left part,
     // where the cells below move.
-    const QImage shown =
-        w.form.screen()->grabWindow(w.form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage whole = w.form.grab()
+    const QImage shown = w.window.screen()
+                             ->grabWindow(w.window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = w.window.grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32)
                              .copy(QRect(QPoint(), shown.size()));
@@ -293,7 +296,7 @@ QString staleOnce(GameWindow& w, const QString& when) {
 }
 
 // The window's repaints come with its next frame: a few milliseconds are given for them.
-QString staleAfterRepaints(GameWindow& w, const QString& when) {
+QString staleAfterRepaints(ScriptedWindow& w, const QString& when) {
     QString stale;
     for (int wait = 0; wait < 20; ++wait) {
         QTest::qWait(10);
@@ -309,21 +312,21 @@ void BoardTest::repaintsLeaveWhatAWholePaintShows() {
     // On every ratio ctest runs (1, 1.5, 2): the hop of a ball in the top row, whose picture
     // leaves its cell upwards, a travel along a row, where neighbours overlap, all of it within
     // the window's upper left third; then each panel closed over the board.
-    GameWindow w;
+    ScriptedWindow w;
     scriptRedBallAt(w, 1, 1);
     QVERIFY(w.start());
     QCOMPARE(staleAfterRepaints(w, QStringLiteral("start")), QString());
     w.clickCell(1, 1);
     for (int tick = 1; tick <= 8; ++tick) {
-        GameWindow::tick(w.timer2());
+        ScriptedWindow::tick(w.bounceTimer());
         const QString stale = staleAfterRepaints(w, QStringLiteral("hop %1").arg(tick));
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }
-    GameWindow::tick(w.timer2());
-    GameWindow::tick(w.timer2());
+    ScriptedWindow::tick(w.bounceTimer());
+    ScriptedWindow::tick(w.bounceTimer());
     w.clickCell(5, 1);
-    for (int tick = 1; w.timer1().isActive(); ++tick) {
-        GameWindow::tick(w.timer1());
+    for (int tick = 1; w.travelTimer().isActive(); ++tick) {
+        ScriptedWindow::tick(w.travelTimer());
         const QString stale = staleAfterRepaints(w, QStringLiteral("travel %1").arg(tick));
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }

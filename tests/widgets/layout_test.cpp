@@ -11,7 +11,7 @@
 
 #include "view/sprite_set.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -28,7 +28,7 @@ QRect pxRect(int left, int top, int width, int height) {
 }
 
 // Three balls away from row 1, so the overlap test has the top row to itself.
-void scriptPlainStart(GameWindow& w) {
+void scriptPlainStart(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
 }
 
@@ -52,21 +52,21 @@ class LayoutTest : public QObject {
 };
 
 void LayoutTest::window() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
-    QCOMPARE(w.form.size(), QSize(403, 504));
-    QVERIFY(w.form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(w.window.size(), QSize(403, 504));
+    QVERIFY(w.window.windowFlags().testFlag(Qt::FramelessWindowHint));
     // Of the dialog type, not a tool window: a window manager's Alt+Tab reaches it though it
     // stays out of task bars, and weston's Xwayland moves it.
-    QCOMPARE(w.form.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(w.form.testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(w.form.windowTitle(), QStringLiteral("Marble Path"));
-    QCOMPARE(w.form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(w.timer1().interval(), 20);
-    QVERIFY(!w.timer1().isActive());
-    QCOMPARE(w.timer2().interval(), 150);
-    QVERIFY(w.timer2().isActive());
+    QCOMPARE(w.window.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(w.window.testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Marble Path"));
+    QCOMPARE(w.window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.travelTimer().interval(), 20);
+    QVERIFY(!w.travelTimer().isActive());
+    QCOMPARE(w.bounceTimer().interval(), 150);
+    QVERIFY(w.bounceTimer().isActive());
     // The first game replaced the captions, and the previews and board show three balls.
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
     QCOMPARE(w.control<QLabel>("Label2")->text(), QStringLiteral("0"));
@@ -85,7 +85,7 @@ void LayoutTest::window() {
     QCOMPARE(w.scene().cells[0].top, 240);
     QVERIFY(w.board().imageRect(0).isEmpty());
     // The board lies beneath every other control: the first child, the bottom of the stack.
-    QCOMPARE(w.form.children().indexOf(&w.board()), 0);
+    QCOMPARE(w.window.children().indexOf(&w.board()), 0);
 }
 
 void LayoutTest::controlPlaces_data() {
@@ -135,7 +135,7 @@ void LayoutTest::controlPlaces_data() {
 void LayoutTest::controlPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.showEachPanelOnce();
@@ -158,7 +158,7 @@ void LayoutTest::cellPlaces_data() {
 void LayoutTest::cellPlaces() {
     QFETCH(int, index);
     QFETCH(QPoint, twips);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     const Cell cell = cellAtIndex(index);
@@ -166,13 +166,13 @@ void LayoutTest::cellPlaces() {
     QCOMPARE(image, QRect(px(twips.x()), px(twips.y()), 43, 41));
     // The window sends a press anywhere on the image to the board, which knows the element.
     for (const QPoint at : {image.topLeft(), image.center(), image.bottomLeft()}) {
-        QCOMPARE(w.form.childAt(at), &w.board());
+        QCOMPARE(w.window.childAt(at), &w.board());
         QCOMPARE(w.board().imageAt(at - w.board().pos()), index);
     }
 }
 
 void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{1, 1, 1}, {2, 1, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     // Columns 615 twips apart, images 645 wide: two pixel columns shared by each pair.
@@ -189,40 +189,41 @@ void LayoutTest::rightNeighbourCreatedLaterLiesOnTopInOverlap() {
 
     // A real click through the window in the overlap of (1,1) and (2,1) selects the blue ball.
     const QPoint overlap = w.cellRect(1, 1).intersected(w.cellRect(2, 1)).center();
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, overlap);
     QVERIFY(w.s().selected);
     QCOMPARE(w.s().source, (Cell{2, 1}));
     QCOMPARE(w.s().ballColour, 2);
     // Pressed on (1,1) and released in that overlap, under (2,1): still on the image pressed, so
     // a click there, which selects the red ball.
-    QTest::mousePress(w.form.windowHandle(), Qt::LeftButton, {}, w.cellRect(1, 1).center());
-    QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, overlap);
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, w.cellRect(1, 1).center());
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, overlap);
     QCOMPARE(w.s().source, (Cell{1, 1}));
     QCOMPARE(w.s().ballColour, 1);
 }
 
 void LayoutTest::openPanelCoversTheBoardOnly() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.click("Image6");
-    QWidget* frame2 = w.control("Frame2");
-    QVERIFY(frame2->isVisible());
+    QWidget* leadersPanel = w.control("Frame2");
+    QVERIFY(leadersPanel->isVisible());
     for (int index : {1, 9, 41, 73, 81}) {
         const Cell cell = cellAtIndex(index);
         const QPoint centre = w.cellRect(cell.x, cell.y).center();
-        QWidget* hit = w.form.childAt(centre);
-        QVERIFY2(hit == frame2 || frame2->isAncestorOf(hit), qPrintable(QString::number(index)));
+        QWidget* hit = w.window.childAt(centre);
+        QVERIFY2(hit == leadersPanel || leadersPanel->isAncestorOf(hit),
+                 qPrintable(QString::number(index)));
     }
     for (const char* name : {"Image7", "Image10", "Image4", "Image5", "Image6", "Image8", "Label1",
                              "Label2", "Image3(0)", "Image3(1)", "Image3(2)"}) {
         QWidget* control = w.control(name);
-        QCOMPARE(w.form.childAt(control->geometry().center()), control);
+        QCOMPARE(w.window.childAt(control->geometry().center()), control);
     }
 }
 
 void LayoutTest::scoreLabelsLook() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     struct Look {
@@ -276,7 +277,7 @@ void LayoutTest::texts_data() {
 void LayoutTest::texts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     // Built but not started: the start-up texts, before the table load replaces them.
     w.showEachPanelOnce();

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -12,12 +12,12 @@ using namespace marble::widgets;
 
 namespace {
 
-void scriptPlainStart(GameWindow& w) {
+void scriptPlainStart(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
 }
 
 // The one of Frame1..Frame3 that is visible, "" for none; more than one would read "Frame1 Frame2".
-QString visiblePanels(const GameWindow& w) {
+QString visiblePanels(const ScriptedWindow& w) {
     QStringList shown;
     for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
         if (w.control(name)->isVisible()) {
@@ -27,7 +27,7 @@ QString visiblePanels(const GameWindow& w) {
     return shown.join(QLatin1Char(' '));
 }
 
-QString tip(const GameWindow& w, const char* name) {
+QString tip(const ScriptedWindow& w, const char* name) {
     return w.control(name)->toolTip();
 }
 
@@ -50,7 +50,7 @@ class PanelsTest : public QObject {
 };
 
 void PanelsTest::coveredPanelNeedsTwoClicksToShowAgain() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.click("Image7");
@@ -107,7 +107,7 @@ void PanelsTest::tooltipsFollowTheFlags_data() {
 void PanelsTest::tooltipsFollowTheFlags() {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, tips);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     for (const QString& name : clicks) {
@@ -136,7 +136,7 @@ void PanelsTest::bareBackgroundClickClosesThePanel_data() {
 void PanelsTest::bareBackgroundClickClosesThePanel() {
     QFETCH(QString, hotSpot);
     QFETCH(QString, panel);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.click(hotSpot);
@@ -145,8 +145,8 @@ void PanelsTest::bareBackgroundClickClosesThePanel() {
     // Through the window, as a player clicks: the bottom right corner of the panel is bare.
     QWidget* frame = w.control(panel);
     const QPoint corner = frame->geometry().bottomRight() - QPoint(4, 4);
-    QCOMPARE(w.form.childAt(corner), frame);
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, corner);
+    QCOMPARE(w.window.childAt(corner), frame);
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, corner);
     QCOMPARE(visiblePanels(w), QString());
     QCOMPARE(w.win().aboutShown + w.win().leadersShown + w.win().optionsShown, 0);
     QVERIFY(w.control(hotSpot)->toolTip() != openTip);
@@ -172,22 +172,22 @@ void PanelsTest::clicksOnPanelContentsDoNothing_data() {
 void PanelsTest::clicksOnPanelContentsDoNothing() {
     QFETCH(QString, hotSpot);
     QFETCH(QString, content);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.click(hotSpot);
     const QString shown = visiblePanels(w);
     QWidget* inside = w.control(content);
-    const QPoint at = inside->mapTo(&w.form, inside->rect().center());
-    QCOMPARE(w.form.childAt(at), inside);
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at);
+    const QPoint at = inside->mapTo(&w.window, inside->rect().center());
+    QCOMPARE(w.window.childAt(at), inside);
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(visiblePanels(w), shown);
     QCOMPARE(w.win().dragging, 0);
     QCOMPARE(w.win().aboutShown + w.win().leadersShown + w.win().optionsShown, 1);
 }
 
 void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     w.scriptBegin({{1, 1, 4}, {2, 2, 5}, {3, 3, 6}}, {1, 2, 3});
     QVERIFY(w.start());
@@ -204,7 +204,7 @@ void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
     QCOMPARE(w.cellsShowing(4), QStringLiteral("(1,1)"));
     QCOMPARE(w.cellsShowing(6), QStringLiteral("(3,3)"));
     QCOMPARE(w.control<QLabel>("Label1")->text(), QStringLiteral("0"));
-    QVERIFY(w.form.prompt().isHidden());
+    QVERIFY(w.window.prompt().isHidden());
 
     w.click("Image10");
     QCOMPARE(visiblePanels(w), QString());
@@ -213,32 +213,32 @@ void PanelsTest::startButtonHidesTheOpenPanelAndStartsAGame() {
 }
 
 void PanelsTest::optionButtonsSwitchTheModeOnlyOnChange() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     w.scriptBegin({{1, 1, 4}, {2, 2, 5}, {3, 3, 6}}, {1, 2, 3});
     w.scriptBegin({{9, 9, 7}, {8, 8, 7}, {7, 7, 7}}, {1, 2, 3});
     QVERIFY(w.start());
     w.click("Image10");
-    auto* option1 = w.control<QRadioButton>("Option1");
-    auto* option2 = w.control<QRadioButton>("Option2");
-    QVERIFY(option1->isChecked());
+    auto* linesOption = w.control<QRadioButton>("Option1");
+    auto* blockOption = w.control<QRadioButton>("Option2");
+    QVERIFY(linesOption->isChecked());
 
     // The selected button clicked again is no selection: the game goes on untouched.
     const std::size_t left = w.random.scriptedLeft();
-    w.click(option1);
+    w.click(linesOption);
     QCOMPARE(w.random.scriptedLeft(), left);
     QCOMPARE(w.cellsShowing(1), QStringLiteral("(5,5)"));
     QCOMPARE(w.s().mode, Mode::Lines);
 
-    w.click(option2);
-    QVERIFY(option2->isChecked());
-    QVERIFY(!option1->isChecked());
+    w.click(blockOption);
+    QVERIFY(blockOption->isChecked());
+    QVERIFY(!linesOption->isChecked());
     QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.cellsShowing(4), QStringLiteral("(1,1)"));
     // A mode switch leaves the options panel open.
     QCOMPARE(visiblePanels(w), QStringLiteral("Frame3"));
 
-    w.click(option1);
+    w.click(linesOption);
     QCOMPARE(w.s().mode, Mode::Lines);
     QCOMPARE(w.cellsShowing(7), QStringLiteral("(7,7) (8,8) (9,9)"));
 }
@@ -246,7 +246,7 @@ void PanelsTest::optionButtonsSwitchTheModeOnlyOnChange() {
 // A right press and release over a hot spot while the left button is held don't click it; the
 // left release that follows still does.
 void PanelsTest::rightPressAndReleaseWhileLeftIsHeldIsNoClick() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     QWidget* hotSpot = w.control("Image7");

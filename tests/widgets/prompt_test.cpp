@@ -8,7 +8,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -20,7 +20,7 @@ namespace {
 const QByteArray kIgrok = QByteArray::fromHex("C8E3F0EEEA");
 
 // A red ball at (1,1) whose move to (2,1) scores 5; the turn step then spawns in column 9.
-void scriptFirstGame(GameWindow& w) {
+void scriptFirstGame(ScriptedWindow& w) {
     w.scriptBegin({{1, 1, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
 }
@@ -33,9 +33,9 @@ QByteArray emptyRanks(int count) {
     return bytes;
 }
 
-bool isOnPrompt(GameWindow& w, QPoint at) {
-    QWidget* hit = w.form.childAt(at);
-    return hit == &w.form.prompt() || w.form.prompt().isAncestorOf(hit);
+bool isOnPrompt(ScriptedWindow& w, QPoint at) {
+    QWidget* hit = w.window.childAt(at);
+    return hit == &w.window.prompt() || w.window.prompt().isAncestorOf(hit);
 }
 
 }  // namespace
@@ -57,19 +57,19 @@ class PromptTest : public QObject {
 };
 
 void PromptTest::modeSwitchWithScoreZeroAsksNothing() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.click("Image10");
     w.click("Option2");
-    QVERIFY(w.form.prompt().isHidden());
+    QVERIFY(w.window.prompt().isHidden());
     QCOMPARE(w.s().namesWaiting, 0);
     QCOMPARE(w.s().mode, Mode::Block);
     QCOMPARE(w.recordFile().size(), 0);
 }
 
 void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
@@ -85,15 +85,15 @@ void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
         QCOMPARE(w.s().mode, Mode::Block);
         QVERIFY(w.control("Frame3")->isVisible());
         QVERIFY(w.control("Frame4")->isVisible());
-        const QRect frame4 = w.control("Frame4")->geometry();
-        for (const QPoint at : {frame4.center(), frame4.topLeft() + QPoint(3, 12),
-                                frame4.bottomRight() - QPoint(3, 3)}) {
+        const QRect namePrompt = w.control("Frame4")->geometry();
+        for (const QPoint at : {namePrompt.center(), namePrompt.topLeft() + QPoint(3, 12),
+                                namePrompt.bottomRight() - QPoint(3, 3)}) {
             QVERIFY(isOnPrompt(w, at));
         }
-        QCOMPARE(w.form.prompt().text1()->text(), QString());
-        typeText(w.form.prompt().text1(), QStringLiteral("Игрок"));
-        w.click(w.form.prompt().command1());
-        QVERIFY(w.form.prompt().isHidden());
+        QCOMPARE(w.window.prompt().nameBox()->text(), QString());
+        typeText(w.window.prompt().nameBox(), QStringLiteral("Игрок"));
+        w.click(w.window.prompt().okButton());
+        QVERIFY(w.window.prompt().isHidden());
     });
     QVERIFY(waited);
     QCOMPARE(w.s().playerName, std::string("Игрок"));
@@ -105,7 +105,7 @@ void PromptTest::modeSwitchWithScoreAsksAboveTheOptionsPanelThenRecords() {
 }
 
 void PromptTest::recordedScoreReachesThePanelAtTheStartButton() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.showEachPanelOnce();
@@ -131,7 +131,7 @@ void PromptTest::recordedScoreReachesThePanelAtTheStartButton() {
 }
 
 void PromptTest::nestedGameOverOneOkEndsBothWaits() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     w.scriptBegin({{3, 3, 7}, {4, 4, 7}, {6, 6, 7}}, {1, 2, 3});  // after the inner game over
     w.scriptBegin({{3, 7, 6}, {4, 7, 6}, {6, 7, 6}}, {1, 2, 3});  // after the outer one
@@ -153,7 +153,7 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
     // then reloads the table, and the outer one records with the score as it stands then, 0,
     // and begins the game of the 6s.
     answerPrompt(w, QStringLiteral("Игрок"));
-    QVERIFY(w.form.prompt().isHidden());
+    QVERIFY(w.window.prompt().isHidden());
     QCOMPARE(w.s().namesWaiting, 0);
     QCOMPARE(w.recordFile(), rankBytes(" 5", kIgrok) + emptyRanks(8));
     // The start button's table load ran between the two: the leaderboard shows the 5.
@@ -166,35 +166,35 @@ void PromptTest::nestedGameOverOneOkEndsBothWaits() {
 }
 
 void PromptTest::emptyNameIsRefusedWithTheFocusInTheBox() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
     w.click("Image8");
     whilePromptWaits(w, [&] {
-        QLineEdit* text1 = w.form.prompt().text1();
-        QVERIFY(!text1->hasFocus());
-        w.click(w.form.prompt().command1());
-        QVERIFY(!w.form.prompt().isHidden());
-        QVERIFY(text1->hasFocus());
-        typeText(text1, QStringLiteral("Вася"));
-        w.click(w.form.prompt().command1());
-        QVERIFY(w.form.prompt().isHidden());
+        QLineEdit* nameBox = w.window.prompt().nameBox();
+        QVERIFY(!nameBox->hasFocus());
+        w.click(w.window.prompt().okButton());
+        QVERIFY(!w.window.prompt().isHidden());
+        QVERIFY(nameBox->hasFocus());
+        typeText(nameBox, QStringLiteral("Вася"));
+        w.click(w.window.prompt().okButton());
+        QVERIFY(w.window.prompt().isHidden());
     });
     QCOMPARE(w.recordFile().mid(20, 20), QByteArray::fromHex("C2E0F1FF").leftJustified(20, ' '));
 }
 
 void PromptTest::nameOfBlanksIsAcceptedAndOfferedAgain() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     scriptFirstGame(w);  // the second game, after the start button
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
     w.click("Image8");
     whilePromptWaits(w, [&] {
-        typeText(w.form.prompt().text1(), QStringLiteral("   "));
-        w.click(w.form.prompt().command1());
-        QVERIFY(w.form.prompt().isHidden());
+        typeText(w.window.prompt().nameBox(), QStringLiteral("   "));
+        w.click(w.window.prompt().okButton());
+        QVERIFY(w.window.prompt().isHidden());
     });
     QCOMPARE(w.s().playerName, std::string("   "));
 
@@ -203,16 +203,16 @@ void PromptTest::nameOfBlanksIsAcceptedAndOfferedAgain() {
     w.click("Image8");
     whilePromptWaits(w, [&] {
         // The box keeps the last name; one click on "Ok" takes it again.
-        QCOMPARE(w.form.prompt().text1()->text(), QStringLiteral("   "));
-        w.click(w.form.prompt().command1());
-        QVERIFY(w.form.prompt().isHidden());
+        QCOMPARE(w.window.prompt().nameBox()->text(), QStringLiteral("   "));
+        w.click(w.window.prompt().okButton());
+        QVERIFY(w.window.prompt().isHidden());
     });
     // An equal score goes below the one it ties with.
     QCOMPARE(w.recordFile(), rankBytes(" 5", "   ") + rankBytes(" 5", "   ") + emptyRanks(7));
 }
 
 void PromptTest::moveDuringThePromptCountsInTheRecord() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     w.scriptSpawn({{5, 1, 4}, {5, 2, 5}, {5, 3, 6}}, {4, 5, 6});  // the turn step of the 2nd move
     QVERIFY(w.start());
@@ -222,7 +222,7 @@ void PromptTest::moveDuringThePromptCountsInTheRecord() {
         // The board outside the panel takes clicks; the travel and its turn step run here.
         w.clickCell(2, 1);
         w.clickCell(3, 1);
-        QVERIFY(w.timer1().isActive());
+        QVERIFY(w.travelTimer().isActive());
         w.finishTravel();
         QCOMPARE(w.cellsShowing(1), QStringLiteral("(3,1)"));
         QCOMPARE(w.cellsShowing(4), QStringLiteral("(5,1) (9,5)"));
@@ -234,7 +234,7 @@ void PromptTest::moveDuringThePromptCountsInTheRecord() {
 }
 
 void PromptTest::exitHotSpotQuitsDuringThePrompt() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptFirstGame(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "game_window.h"
+#include "scripted_window.h"
 
 using namespace marble;
 using namespace marble::widgets;
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const QString when = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("prompt");
 
     // The exit skips every destructor, so the folder is left for the test to read and remove.
-    auto* w = new GameWindow(/*realQuit=*/true);
+    auto* w = new ScriptedWindow(/*realQuit=*/true);
     w->scriptBegin({{1, 1, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
     w->scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
     if (!w->start()) {

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -46,13 +46,13 @@ int pressabilityTold(QAccessibleInterface* about) {
 }
 
 // The window on a red ball at (5,5), listening once the bridge is up; the game after it scripted.
-void startListening(GameWindow& w) {
+void startListening(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
     w.scriptSpawn({{2, 2, 4}, {3, 3, 5}, {4, 4, 6}}, {1, 2, 3});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
-    w.form.start();
-    w.form.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.window.start();
+    w.window.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
     // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
 #pragma GCC diagnostic push
@@ -86,7 +86,7 @@ class ReaderLinkEventsTest : public QObject {
 };
 
 void ReaderLinkEventsTest::eachCellALiftedCoverUncoversTellsIt() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.move(5, 5, 5, 1);
     w.click("Image8");  // a score of 5: the prompt covers the board's upper middle
@@ -114,7 +114,7 @@ void ReaderLinkEventsTest::eachCellALiftedCoverUncoversTellsIt() {
 }
 
 void ReaderLinkEventsTest::aPanelOpenedAgainIsCurrentAgain() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
     for (int opening = 1; opening <= 2; ++opening) {
@@ -129,7 +129,7 @@ void ReaderLinkEventsTest::aPanelOpenedAgainIsCurrentAgain() {
 }
 
 void ReaderLinkEventsTest::aReaderThatComesBackStartsFromTheWindowAsItIs() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     // The reader goes away and comes back (the link hears both; the bridge stays up, so the
     // link's next look is the returning reader's first).
@@ -151,14 +151,14 @@ void ReaderLinkEventsTest::aReaderThatComesBackStartsFromTheWindowAsItIs() {
 }
 
 void ReaderLinkEventsTest::aLookThatFindsNoChangeKeepsTheCurrentCell() {
-    GameWindow w;
+    ScriptedWindow w;
     startListening(w);
     w.move(5, 5, 5, 8);
     QAccessibleInterface* arrival = w.cellReader(5, 8);
     QVERIFY(arrival->state().focused);
     // The window restacked: the link looks again, with the closed panels not showing as before.
     QEvent restacked(QEvent::ZOrderChange);
-    QCoreApplication::sendEvent(&w.form, &restacked);
+    QCoreApplication::sendEvent(&w.window, &restacked);
     letTheLinkLook();
     QVERIFY(arrival->state().focused);
     QCOMPARE(told(QAccessible::Focus, arrival), 1);

@@ -3,7 +3,7 @@
 // cell, the board), at a place outside the pressed rectangle, and the widget alone must tell.
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -12,7 +12,7 @@ using namespace marble::widgets;
 namespace {
 
 // What a click anywhere could change: the selection, the travel, the score and the panels.
-QString whatHappened(const GameWindow& w) {
+QString whatHappened(const ScriptedWindow& w) {
     QStringList panels;
     for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
         if (w.control(name)->isVisible()) {
@@ -62,7 +62,7 @@ void ReleaseOutsideTest::pressReleasedOutsideIsNoClick() {
     QFETCH(QString, first);
     QFETCH(QString, pressed);
     QFETCH(QString, released);
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     if (!first.isEmpty()) {

@@ -37,7 +37,7 @@
 #include "assets/asset_pixmap.h"
 #include "view/picture_control.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -191,11 +191,11 @@ QStringList labelsThatOverflow(QWidget* root) {
     return overflowing;
 }
 
-void scriptPlainStart(GameWindow& w) {
+void scriptPlainStart(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
 }
 
-void scriptPromptAfterAScore(GameWindow& w) {
+void scriptPromptAfterAScore(ScriptedWindow& w) {
     w.scriptBegin({{1, 1, 1}, {9, 9, 2}, {8, 9, 3}}, {4, 5, 6});
     w.scriptSpawn({{9, 5, 4}, {9, 6, 5}, {9, 7, 6}}, {4, 5, 6});
 }
@@ -227,7 +227,7 @@ std::vector<QRect> textBoxes(QWidget* root) {
 // The text boxes of the window as the reference `state` shows it: "board" (also the end-to-end
 // first frame), "about", "leaders", "options" or "prompt".
 std::vector<QRect> textBoxesOf(const QString& state) {
-    GameWindow w;
+    ScriptedWindow w;
     std::vector<QRect> boxes;
     if (state == QLatin1String("prompt")) {
         scriptPromptAfterAScore(w);
@@ -237,7 +237,7 @@ std::vector<QRect> textBoxesOf(const QString& state) {
         w.move(1, 1, 2, 1);
         w.click("Image8");
         whilePromptWaits(w, [&] {
-            boxes = textBoxes(&w.form);
+            boxes = textBoxes(&w.window);
             answerPrompt(w, QStringLiteral("Игрок"));
         });
         return boxes;
@@ -253,7 +253,7 @@ std::vector<QRect> textBoxesOf(const QString& state) {
     if (hotSpots.contains(state)) {
         w.click(hotSpots[state]);
     }
-    return textBoxes(&w.form);
+    return textBoxes(&w.window);
 }
 
 // What antialiasing and resampling may do to a pixel of Qt 6.4's `picture` at x, y: where its
@@ -373,7 +373,7 @@ void ScreenshotTest::boardAndPanelsLookAsTheReference_data() {
 void ScreenshotTest::boardAndPanelsLookAsTheReference() {
     QFETCH(QString, hotSpot);
     QFETCH(QString, shown);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     if (!hotSpot.isEmpty()) {
@@ -381,14 +381,14 @@ void ScreenshotTest::boardAndPanelsLookAsTheReference() {
         QVERIFY(w.control(shown)->isVisible());
     }
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    const QStringList overflowing = labelsThatOverflow(&w.form);
-    const QString fault = compareWithReference(pictureOf(&w.form), name);
+    const QStringList overflowing = labelsThatOverflow(&w.window);
+    const QString fault = compareWithReference(pictureOf(&w.window), name);
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1String("; "))));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void ScreenshotTest::namePromptLooksAsTheReference() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPromptAfterAScore(w);
     QVERIFY(w.start());
     w.move(1, 1, 2, 1);
@@ -397,8 +397,8 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
     whilePromptWaits(w, [&] {
         looked = true;
         QVERIFY(w.control("Frame4")->isVisible());
-        const QStringList overflowing = labelsThatOverflow(&w.form);
-        const QString fault = compareWithReference(pictureOf(&w.form), QStringLiteral("prompt"));
+        const QStringList overflowing = labelsThatOverflow(&w.window);
+        const QString fault = compareWithReference(pictureOf(&w.window), QStringLiteral("prompt"));
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1String("; "))));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         answerPrompt(w, QStringLiteral("Игрок"));
@@ -407,15 +407,15 @@ void ScreenshotTest::namePromptLooksAsTheReference() {
 }
 
 void ScreenshotTest::picturesAreTheOnesForTheScreensRatio() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.showEachPanelOnce();
     const qreal ratio = screenRatio();
-    QCOMPARE(w.form.devicePixelRatioF(), ratio);
+    QCOMPARE(w.window.devicePixelRatioF(), ratio);
     const qreal pictureRatio = ratio >= kTwinFromRatio ? 2.0 : 1.0;
     int pictures = 0;
-    for (const PictureControl* control : w.form.findChildren<PictureControl*>()) {
+    for (const PictureControl* control : w.window.findChildren<PictureControl*>()) {
         if (control->picture().isNull())
             continue;
         ++pictures;
@@ -436,7 +436,7 @@ void ScreenshotTest::picturesAreTheOnesForTheScreensRatio() {
     // columns.
     if (ratio != 1.0 && ratio != 2.0)
         return;
-    const QImage shown = pictureOf(&w.form);
+    const QImage shown = pictureOf(&w.window);
     const QImage ball = assetImage(u"sprite_1", ratio).convertToFormat(QImage::Format_RGB32);
     const QPoint origin = w.cellRect(5, 5).topLeft() * ratio;
     QCOMPARE(ball.size(), QSize(43, 41) * ratio);

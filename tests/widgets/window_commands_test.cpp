@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -10,7 +10,7 @@ using namespace marble::widgets;
 
 namespace {
 
-void scriptPlainStart(GameWindow& w) {
+void scriptPlainStart(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
 }
 
@@ -46,14 +46,14 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton_data() {
 void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, grab);
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
-    const QWidget* hit = w.form.childAt(grab);
+    const QWidget* hit = w.window.childAt(grab);
     QVERIFY(hit == nullptr ||
-            (hit == &w.board() && w.board().imageAt(hit->mapFrom(&w.form, grab)) == 0));
-    QWindow* window = w.form.windowHandle();
-    const QPoint start = w.form.pos();
+            (hit == &w.board() && w.board().imageAt(hit->mapFrom(&w.window, grab)) == 0));
+    QWindow* window = w.window.windowHandle();
+    const QPoint start = w.window.pos();
 
     QTest::mousePress(window, button, {}, grab);
     QCOMPARE(w.win().dragging, 1);
@@ -65,20 +65,20 @@ void WindowCommandsTest::backgroundDragMovesTheWindowWithAnyButton() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
     QTest::mouseMove(window, grab + QPoint(37, -23));
-    QTRY_COMPARE(w.form.pos(), start + QPoint(37, -23));
+    QTRY_COMPARE(w.window.pos(), start + QPoint(37, -23));
     QTest::mouseMove(window, grab + QPoint(-5, 11));
-    QTRY_COMPARE(w.form.pos(), start + QPoint(32, -12));
+    QTRY_COMPARE(w.window.pos(), start + QPoint(32, -12));
     // No limit: wholly off the screen.
     const QPoint far = -start - QPoint(900, 900);
     QTest::mouseMove(window, grab + far - QPoint(32, -12));
-    QTRY_COMPARE(w.form.pos(), QPoint(-900, -900));
+    QTRY_COMPARE(w.window.pos(), QPoint(-900, -900));
 #pragma GCC diagnostic pop
     QTest::mouseRelease(window, button, {}, grab);
     QCOMPARE(w.win().dragging, 0);
     // Released, the pointer moves on alone.
     QTest::mouseMove(window, grab + QPoint(50, 50));
     QTest::qWait(20);
-    QCOMPARE(w.form.pos(), QPoint(-900, -900));
+    QCOMPARE(w.window.pos(), QPoint(-900, -900));
 }
 
 void WindowCommandsTest::pressOnAControlStartsNoDrag_data() {
@@ -96,7 +96,7 @@ void WindowCommandsTest::pressOnAControlStartsNoDrag_data() {
 void WindowCommandsTest::pressOnAControlStartsNoDrag() {
     QFETCH(QString, panel);
     QFETCH(QString, control);
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{1, 1, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     if (!panel.isEmpty()) {
@@ -109,66 +109,66 @@ void WindowCommandsTest::pressOnAControlStartsNoDrag() {
     const QPoint inside = cell ? w.board().imageRect(control.mid(7).chopped(1).toInt()).center()
                           : control.startsWith(QLatin1String("Frame")) ? QPoint(4, 4)
                                                                        : target->rect().center();
-    const QPoint at = target->mapTo(&w.form, inside);
-    QWidget* hit = w.form.childAt(at);
+    const QPoint at = target->mapTo(&w.window, inside);
+    QWidget* hit = w.window.childAt(at);
     QVERIFY(hit == target || target->isAncestorOf(hit));
-    QWindow* window = w.form.windowHandle();
-    const QPoint start = w.form.pos();
+    QWindow* window = w.window.windowHandle();
+    const QPoint start = w.window.pos();
     QTest::mousePress(window, Qt::RightButton, {}, at);
     QTest::mouseMove(window, at + QPoint(30, 30));
     QTest::qWait(20);
     QCOMPARE(w.win().dragging, 0);
-    QCOMPARE(w.form.pos(), start);
+    QCOMPARE(w.window.pos(), start);
     QTest::mouseRelease(window, Qt::RightButton, {}, at + QPoint(30, 30));
     QCOMPARE(w.s().mode, Mode::Lines);
 }
 
 void WindowCommandsTest::rollUpKeepsTheTitleStripWorking() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
-    const QPoint start = w.form.pos();
+    const QPoint start = w.window.pos();
     w.click("Image4");
     QCOMPARE(w.win().rolledUp, 1);
     // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in the drag test above.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.form.size(), QSize(403, 31));  // 460 twips
+    QTRY_COMPARE(w.window.size(), QSize(403, 31));  // 460 twips
 #pragma GCC diagnostic pop
-    QCOMPARE(w.form.pos(), start);
+    QCOMPARE(w.window.pos(), start);
     // The title strip's hot spots lie inside; the lettered buttons below it do not.
     for (const char* name : {"Image7", "Image10", "Image4", "Image5"}) {
-        QVERIFY2(w.form.rect().contains(w.control(name)->geometry()), name);
+        QVERIFY2(w.window.rect().contains(w.control(name)->geometry()), name);
     }
     for (const char* name : {"Image6", "Image8"}) {
-        QVERIFY2(!w.form.rect().intersects(w.control(name)->geometry()), name);
+        QVERIFY2(!w.window.rect().intersects(w.control(name)->geometry()), name);
     }
     // Opened while rolled up, the About panel is there once the window is let down again.
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       w.control("Image7")->geometry().center());
     QCOMPARE(w.win().aboutShown, 1);
-    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       w.control("Image4")->geometry().center());
     QCOMPARE(w.win().rolledUp, 0);
     // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in the drag test above.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.form.size(), QSize(403, 504));
+    QTRY_COMPARE(w.window.size(), QSize(403, 504));
 #pragma GCC diagnostic pop
-    QCOMPARE(w.form.pos(), start);
+    QCOMPARE(w.window.pos(), start);
     QVERIFY(w.control("Frame1")->isVisible());
     // The game went on meanwhile: the bounce timer never stopped.
-    QVERIFY(w.timer2().isActive());
+    QVERIFY(w.bounceTimer().isActive());
 }
 
 void WindowCommandsTest::closingTheWindowQuits() {
-    GameWindow w;
+    ScriptedWindow w;
     scriptPlainStart(w);
     QVERIFY(w.start());
     w.click("Image5");
     QCOMPARE(w.quitCalls, 1);
     // A close from outside, as a window manager sends it, ends the program the same way.
-    w.form.close();
+    w.window.close();
     QCOMPARE(w.quitCalls, 2);
 }
 

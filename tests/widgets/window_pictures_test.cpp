@@ -7,7 +7,7 @@
 
 #include "view/picture_control.h"
 
-#include "game_window.h"
+#include "scripted_window.h"
 #include "widget_test_main.h"
 
 using namespace marble;
@@ -25,7 +25,7 @@ QScreen* screenNamed(const QString& name) {
 }
 
 // The ratio of the window's pictures as it paints them: the previews, and each panel's title.
-QList<qreal> pictureRatios(GameWindow& w) {
+QList<qreal> pictureRatios(ScriptedWindow& w) {
     QList<qreal> ratios;
     for (const char* name : {"Image3(0)", "Image3(2)", "Image9", "i", "Image12"}) {
         const auto* control = w.control<PictureControl>(QString::fromLatin1(name));
@@ -47,16 +47,16 @@ class WindowPicturesTest : public QObject {
 };
 
 void WindowPicturesTest::windowCarriesItsIconInBothSizes() {
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
-    const QIcon icon = w.form.windowIcon();
+    const QIcon icon = w.window.windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
 }
 
 void WindowPicturesTest::aScoreChangeUnderTheSameNameIsShown() {
-    GameWindow w;
+    ScriptedWindow w;
     // Ann holds the first place with 3; her 5 takes it again, and the 3 goes one down.
     {
         QFile file(QStringLiteral("FILE"));
@@ -98,33 +98,33 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     if (plain == nullptr || dense == nullptr || dense->devicePixelRatio() != 2.0) {
         QSKIP("needs the two screens of two_screens.json (QT_QPA_PLATFORM=offscreen:configfile=)");
     }
-    GameWindow w;
+    ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
     // Put on the plain screen first, wherever it opened.
-    w.form.windowHandle()->setScreen(plain);
-    w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    w.window.windowHandle()->setScreen(plain);
+    w.window.move(plain->geometry().topLeft() + QPoint(40, 30));
     // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
     // expansion, which -Wconversion reports at the call; their default 5 s fit an int.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.form.screen(), plain);
-    QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
+    QTRY_COMPARE(w.window.screen(), plain);
+    QTRY_COMPARE(w.window.devicePixelRatioF(), 1.0);
 #pragma GCC diagnostic pop
     if (panelsFirst) {
         w.showEachPanelOnce();
         QCOMPARE(pictureRatios(w), (QList<qreal>{1, 1, 1, 1, 1}));
     }
-    const QImage before = w.form.grab().toImage();
+    const QImage before = w.window.grab().toImage();
 
     for (const auto& [to, ratio] : {std::pair{dense, 2.0}, {plain, 1.0}, {dense, 2.0}}) {
-        w.form.windowHandle()->setScreen(to);
-        w.form.move(to->geometry().topLeft() + QPoint(40, 30));
+        w.window.windowHandle()->setScreen(to);
+        w.window.move(to->geometry().topLeft() + QPoint(40, 30));
         // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-        QTRY_COMPARE(w.form.screen(), to);
-        QTRY_COMPARE(w.form.devicePixelRatioF(), ratio);
+        QTRY_COMPARE(w.window.screen(), to);
+        QTRY_COMPARE(w.window.devicePixelRatioF(), ratio);
 #pragma GCC diagnostic pop
         QCoreApplication::processEvents();
         if (!panelsFirst) {
@@ -132,19 +132,19 @@ void WindowPicturesTest::picturesFollowTheScreen() {
         }
         QCOMPARE(pictureRatios(w), (QList<qreal>{ratio, ratio, ratio, ratio, ratio}));
         // The window as painted there: the sharp pictures, the same layout.
-        const QImage painted = w.form.grab().toImage();
+        const QImage painted = w.window.grab().toImage();
         QCOMPARE(painted.devicePixelRatio(), ratio);
         QCOMPARE(painted.size(), before.size() * ratio);
     }
     // Back on the plain screen, the window paints the very pixels it painted there first.
-    w.form.windowHandle()->setScreen(plain);
-    w.form.move(plain->geometry().topLeft() + QPoint(40, 30));
+    w.window.windowHandle()->setScreen(plain);
+    w.window.move(plain->geometry().topLeft() + QPoint(40, 30));
     // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.form.devicePixelRatioF(), 1.0);
+    QTRY_COMPARE(w.window.devicePixelRatioF(), 1.0);
     QCoreApplication::processEvents();
-    QVERIFY(w.form.grab().toImage() == before);
+    QVERIFY(w.window.grab().toImage() == before);
 #pragma GCC diagnostic pop
 }
 

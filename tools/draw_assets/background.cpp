@@ -251,13 +251,15 @@ void paintBackground(QPainter& painter) {
     paintGrain(painter);
     paintTitleStrip(painter);
 
-    paintRoundButton(painter, buttonCentre(layout::kImage7), 9.5, Glyph::Info, kBlueButton);
-    paintRoundButton(painter, buttonCentre(layout::kImage10), 9.3, Glyph::Options, kBlueButton);
-    paintRoundButton(painter, buttonCentre(layout::kImage4), 9.3, Glyph::RollUp, kBlueButton);
-    paintRoundButton(painter, buttonCentre(layout::kImage5), 9.3, Glyph::Exit, kRedButton);
+    paintRoundButton(painter, buttonCentre(layout::kAboutHotSpot), 9.5, Glyph::Info, kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kOptionsHotSpot), 9.3, Glyph::Options,
+                     kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kRollUpHotSpot), 9.3, Glyph::RollUp,
+                     kBlueButton);
+    paintRoundButton(painter, buttonCentre(layout::kExitHotSpot), 9.3, Glyph::Exit, kRedButton);
 
-    paintButtonFace(painter, inPixels(layout::kImage6), QStringLiteral("Лидеры"));
-    paintButtonFace(painter, inPixels(layout::kImage8), QStringLiteral("Начать"));
+    paintButtonFace(painter, inPixels(layout::kLeadersHotSpot), QStringLiteral("Лидеры"));
+    paintButtonFace(painter, inPixels(layout::kStartHotSpot), QStringLiteral("Начать"));
 
     paintSunkenBox(painter, inPixels(layout::kBestScoreBox));
     paintSunkenBox(painter, inPixels(layout::kPreviewBox));

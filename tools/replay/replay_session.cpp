@@ -42,10 +42,10 @@ ReplaySession::ReplaySession(std::filesystem::path recordFile)
     : store_(std::move(recordFile)),
       session_(random_, store_, [](std::string_view problem) { std::cerr << problem << '\n'; }) {
     session_.answerNamesWith([this](const Snapshot&) -> std::optional<std::string> {
-        if (text1_.empty()) {
+        if (typedName_.empty()) {
             throw ScriptError("the name prompt opened with an empty text box");
         }
-        return text1_;
+        return typedName_;
     });
 }
 
@@ -109,7 +109,7 @@ void ReplaySession::command(const std::string& line, std::ostream& out) {
             }
         } else if (verb == "name") {
             // Everything after "name" and one blank, blanks kept.
-            text1_ = line.size() > 5 ? line.substr(5) : std::string();
+            typedName_ = line.size() > 5 ? line.substr(5) : std::string();
         } else if (verb == "state") {
             noArg();
             out << stateJson(session_.snapshot(), session_.scene()) << '\n';

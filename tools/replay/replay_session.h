@@ -45,7 +45,7 @@ class ReplaySession {
     // overs wait (an empty box is a script error).
     GameSession session_;
     // The prompt's text box, which the `name` command fills; it keeps its text between prompts.
-    std::string text1_;
+    std::string typedName_;
 };
 
 }  // namespace marble

@@ -75,9 +75,9 @@ std::string stateJson(const Snapshot& s, const Scene& p) {
     out << "],\"preview\":";
     list(out, p.preview, [&](int sprite) { out << sprite; });
     out << ",\"label1\":";
-    quoted(out, p.label1);
+    quoted(out, p.currentScoreCaption);
     out << ",\"label2\":";
-    quoted(out, p.label2);
+    quoted(out, p.bestScoreCaption);
     const auto ranks = [](const std::array<std::string, 10>& labels) {
         return std::span<const std::string>(labels).subspan(1);
     };

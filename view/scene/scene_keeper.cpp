@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "design/geometry.h"
-#include "view/scene/scene.h"
+#include "view/scene/scene_keeper.h"
 
 namespace marble {
 
@@ -41,8 +41,8 @@ const Scene& SceneKeeper::follow(const GameEvents& events, const Snapshot& now) 
             const CellCode colour = now.preview[slot];
             scene_.preview[slot] = isBall(colour) ? colour - kBallBase : kNoPicture;
         }
-        scene_.label1 = std::to_string(now.score);
-        scene_.label2 = std::to_string(now.bestShown);
+        scene_.currentScoreCaption = std::to_string(now.score);
+        scene_.bestScoreCaption = std::to_string(now.bestShown);
         if (!captioned_ || now.table != captionedTable_) {
             for (int rank = 1; rank <= kLeaderRanks; ++rank) {
                 const LeaderRecord& entry = now.table[rank - 1];
@@ -55,7 +55,7 @@ const Scene& SceneKeeper::follow(const GameEvents& events, const Snapshot& now) 
         }
     }
     const int selected = now.selected ? imageOf(now.source) : 0;
-    scene_.selectedImage =
+    scene_.selectedCell =
         selected >= 1 && selected <= kCellCount && scene_.cells[selected].sprite >= 1 ? selected
                                                                                       : 0;
     return scene_;

@@ -57,7 +57,7 @@ std::string cellName(const Scene& scene, int image) {
         return {};
     }
     std::string name = ballName(BallAt{cellAtIndex(image), scene.cells[image].sprite});
-    if (scene.selectedImage == image) {
+    if (scene.selectedCell == image) {
         name += ", выбран";
     }
     return name;
@@ -75,11 +75,11 @@ std::string previewName(const Scene& scene, int slot) {
 }
 
 std::string currentScoreName(const Scene& scene) {
-    return scoreName(kCurrentScoreTip, scene.label1);
+    return scoreName(kCurrentScoreTip, scene.currentScoreCaption);
 }
 
 std::string bestScoreName(const Scene& scene) {
-    return scoreName(kBestScoreTip, scene.label2);
+    return scoreName(kBestScoreTip, scene.bestScoreCaption);
 }
 
 std::string currentScoreName(std::int32_t score) {

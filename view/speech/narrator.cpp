@@ -114,13 +114,13 @@ std::string spokenText(const Scene& scene, const Announcement& said) {
 }
 
 int Narrator::elsewhere(const Scene& scene) const {
-    return scene.selectedImage != 0 ? scene.selectedImage : lastImage_ != 0 ? lastImage_ : 1;
+    return scene.selectedCell != 0 ? scene.selectedCell : lastImage_ != 0 ? lastImage_ : 1;
 }
 
 void Narrator::join(const Snapshot& snapshot, const Scene& scene) {
     joined_ = true;
     sinceRest_.clear();
-    restSelected_ = snapshot.travel.running ? restSelected_ : scene.selectedImage;
+    restSelected_ = snapshot.travel.running ? restSelected_ : scene.selectedCell;
 }
 
 std::optional<Announcement> Narrator::heard(const GameEvents& events, const Snapshot& snapshot,
@@ -151,7 +151,7 @@ std::optional<Announcement> Narrator::heard(const GameEvents& events, const Snap
     const GameEvents news = std::move(sinceRest_);
     sinceRest_.clear();
     std::optional<Announcement> said = tell(news, scene);
-    restSelected_ = scene.selectedImage;
+    restSelected_ = scene.selectedCell;
     if (said) {
         lastImage_ = said->image;
     }
@@ -196,8 +196,8 @@ std::optional<Announcement> Narrator::tell(const GameEvents& news, const Scene& 
         told.image = cellIndex(balls.front().cell);
     }
     if (told.more.empty()) {
-        if (scene.selectedImage != 0 && scene.selectedImage != restSelected_) {
-            return Announcement{scene.selectedImage, {}};  // its name ends in ", выбран"
+        if (scene.selectedCell != 0 && scene.selectedCell != restSelected_) {
+            return Announcement{scene.selectedCell, {}};  // its name ends in ", выбран"
         }
         return std::nullopt;
     }

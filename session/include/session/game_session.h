@@ -9,7 +9,7 @@
 #include "leaders/leaderboard_store.h"
 #include "rules/game.h"
 #include "rules/random_source.h"
-#include "view/scene/scene.h"
+#include "view/scene/scene_keeper.h"
 #include "view/speech/narrator.h"
 
 namespace marble {

@@ -1,4 +1,4 @@
-// Frame4, the name prompt: a panel on the window that takes the name a game over waits for.
+// The name prompt (Frame4): a panel on the window that takes the name a game over waits for.
 #pragma once
 
 #include <QGroupBox>
@@ -15,12 +15,12 @@ class NamePrompt final : public QGroupBox {
   public:
     explicit NamePrompt(QWidget* window);
 
-    // Command1_Click: the "Ok" button; hands on a non-empty name. The window shows and hides the
+    // Command1_Click: a click on "Ok"; hands on a non-empty name. The window shows and hides the
     // panel while the game says names wait.
-    void Command1_Click();
+    void okClicked();
 
-    QLineEdit* text1() const { return text1_; }
-    QPushButton* command1() const { return command1_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QPushButton* okButton() const { return okButton_; }
 
   signals:
     // The text box's name, whole and UTF-8, at a click on "Ok".
@@ -31,9 +31,9 @@ class NamePrompt final : public QGroupBox {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    QLabel* label14_;
-    QLineEdit* text1_;
-    QPushButton* command1_;
+    QLabel* nameLabel_;
+    QLineEdit* nameBox_;
+    QPushButton* okButton_;
 };
 
 }  // namespace marble

@@ -1,4 +1,4 @@
-// Frame3, the options panel: the rules in words and the two mode option buttons.
+// The options panel (Frame3): the rules in words and the two mode option buttons.
 #pragma once
 
 #include <QButtonGroup>
@@ -15,19 +15,19 @@ class OptionsPanel final : public QObject {
   public:
     explicit OptionsPanel(QWidget* window);
 
-    Panel* frame() const { return frame3_; }
+    Panel* frame() const { return panel_; }
 
   signals:
-    // Emitted only when the selection moves to that button; the selected one clicked again is
-    // no selection.
-    void option1Selected();
-    void option2Selected();
+    // Option1_Click, Option2_Click: only when the selection moves to that button; the selected one
+    // clicked again is no selection.
+    void linesSelected();
+    void blockSelected();
 
   private:
     // The panel's controls, made at its first show.
     void fill(double devicePixelRatio);
 
-    Panel* frame3_;
+    Panel* panel_;
     QButtonGroup* group_ = nullptr;
 };
 

@@ -19,8 +19,8 @@ inline constexpr int kNoPicture = -1;
 inline constexpr int kHopStepTwips = 12;
 
 // The captions the window is laid out with, shown until start-up replaces them.
-inline constexpr std::string_view kLabel1LayoutCaption = "Label1";
-inline constexpr std::string_view kLabel2LayoutCaption = "Label2";
+inline constexpr std::string_view kCurrentScoreLayoutCaption = "Label1";
+inline constexpr std::string_view kBestScoreLayoutCaption = "Label2";
 inline constexpr std::string_view kRankLayoutCaption = "...";  // Label9(rank), each rank
 
 struct CellPicture {
@@ -35,43 +35,13 @@ struct Scene {
     // Image3(0..2): sprite 1..7, or kNoPicture until the first spawn.
     std::array<int, kPreviewSlots> preview{kNoPicture, kNoPicture, kNoPicture};
     // Label1 and Label2, the current and the best score, UTF-8.
-    std::string label1{kLabel1LayoutCaption};
-    std::string label2{kLabel2LayoutCaption};
+    std::string currentScoreCaption{kCurrentScoreLayoutCaption};
+    std::string bestScoreCaption{kBestScoreLayoutCaption};
     // Label9 ("1. name") and Label10 (the score text) for ranks 1..9; [0] unused.
     std::array<std::string, kLeaderRanks + 1> rankCaptions{};
     std::array<std::string, kLeaderRanks + 1> scoreCaptions{};
     // 1..81: the cell whose ball is selected and shown (a screen reader says so); 0 none.
-    int selectedImage = 0;
-};
-
-// Keeps what depends on history, from the game's events: where the hop has moved each picture,
-// what a travel's target shows while the ball is on its way, the template's rest. The rest of the
-// scene is the snapshot's.
-class SceneKeeper {
-  public:
-    SceneKeeper();
-    // Call after start-up and after every intent with the events the game told on the way, in
-    // order, and the snapshot it left.
-    const Scene& follow(const GameEvents& events, const Snapshot& now);
-    const Scene& scene() const { return scene_; }
-
-  private:
-    void followEvent(const GameEvent& event);
-    void drawCells(const Snapshot& now);
-
-    Scene scene_;
-    // The travel the move being followed cut short, while it is followed.
-    Travel cutShort_;
-    // The table the captions were made from, so they are made again only when it changes.
-    LeaderTable captionedTable_{};
-    bool captioned_ = false;
-    // What the travel's target showed when the travel began: a target on the path of a travel
-    // that the move cut short shows its ball at once, any other shows empty until reached.
-    int targetAtStart_ = 0;
-    // Where the template rests when the hop has nothing on the field to move: the saved place of
-    // the last selection, its column cleared by the reset.
-    int templateRestLeft_ = 0;
-    int templateRestTop_ = 0;
+    int selectedCell = 0;
 };
 
 }  // namespace marble

@@ -1,6 +1,6 @@
-// What a screen reader needs of the window beyond each control's own face: the window as a
-// window, the panels as dialogs, every change of what can be seen or pressed sent as it happens,
-// and the window active when it first appears.
+// ScreenReaderLink: what a screen reader needs of the window beyond the faces of its controls
+// and panels: every change of what can be seen or pressed sent as it happens, what the narrator
+// makes of each intent, and the window active when it first appears.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -15,46 +15,9 @@ namespace marble {
 
 class BoardWidget;
 
-// The game's window: a window (a frame, to AT-SPI) named by its title.
-class AccessibleWindow final : public QAccessibleWidget {
-  public:
-    explicit AccessibleWindow(QWidget* window);
-
-    QAccessible::State state() const override;
-};
-
-// A board panel or the name prompt: a dialog named by what it shows. It is not showing while the
-// roll-up hides it, and says it is focused while it is the screen reader's current object. A
-// board panel has a way out among its children (PanelWayOut) and a press action of its own, each
-// closing it as a click on its background does; the prompt is described by what it asks and the
-// name its box already holds.
-class AccessiblePanel final : public QAccessibleWidget {
-  public:
-    explicit AccessiblePanel(QWidget* panel);
-    ~AccessiblePanel() override;
-
-    QAccessible::State state() const override;
-    QString text(QAccessible::Text t) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-
-  private:
-    // The way out, made the first time it is asked for; null for the prompt.
-    QAccessibleInterface* wayOut() const;
-
-    mutable QAccessible::Id wayOut_ = 0;  // in Qt's accessibility cache, which owns it
-};
-
 // What the name prompt asks for, with the name its box already holds ("Введите ваше имя: Ann");
 // empty for any other widget.
 QString promptRequest(const QWidget& prompt);
-
-// Makes Qt's accessibility ask the classes above for the window, the panels and the prompt.
-void installWindowAccessibility();
 // Every face of the game at once: the window's, the board's, the pictures' and the controls'.
 // Called before anything can ask for one (Qt 6.8's setWindowTitle asks for the window's), since
 // an interface Qt made without them stays in its cache.

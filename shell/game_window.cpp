@@ -1,5 +1,6 @@
-// Form1's construction, in stacking order, and showing the game's scene after every intent.
-#include "shell/form1.h"
+// The game window's construction, in stacking order, and showing the game's scene after every
+// intent.
+#include "shell/game_window.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,7 +17,7 @@
 #include "view/scene/spoken_names.h"
 #include "view/twips.h"
 
-#include "screen_reader.h"
+#include "screen_reader_link.h"
 
 #include "about_panel.h"
 #include "accessible_controls.h"
@@ -50,7 +51,7 @@ void runWhile(QTimer& timer, bool running) {
 
 }  // namespace
 
-Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
+GameWindow::GameWindow(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     // Frameless, and not a tool window: weston's Xwayland won't move a tool window. Of the dialog
     // type, which a window manager's Alt+Tab still cycles through while the window stays out of
     // task bars (openbox leaves a normal window that skips the task bar out of it).
@@ -88,49 +89,51 @@ Form1::Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit)
     buildWindowControls();
     buildPanels();
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(kTravelStepMs);
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    timer2_.setInterval(kBounceStepMs);
-    connect(&timer1_, &QTimer::timeout, this, [this] { play([&] { session_.travelStep(); }); });
-    connect(&timer2_, &QTimer::timeout, this, [this] { play([&] { session_.bounceStep(); }); });
+    travelTimer_.setObjectName(QStringLiteral("Timer1"));
+    travelTimer_.setInterval(kTravelStepMs);
+    bounceTimer_.setObjectName(QStringLiteral("Timer2"));
+    bounceTimer_.setInterval(kBounceStepMs);
+    connect(&travelTimer_, &QTimer::timeout, this,
+            [this] { play([&] { session_.travelStep(); }); });
+    connect(&bounceTimer_, &QTimer::timeout, this,
+            [this] { play([&] { session_.bounceStep(); }); });
     reader_ = new ScreenReaderLink(*this);
-    reader_->setWindowSpots(image4_, image5_);
+    reader_->setWindowSpots(rollUpHotSpot_, exitHotSpot_);
 }
 
-void Form1::start() {
+void GameWindow::start() {
     play([&] { session_.start(); });
 }
 
-void Form1::refresh() {
+void GameWindow::refresh() {
     const Scene& scene = session_.scene();
     showPreviews(scene, board_->scene());
     showCaptions(scene, board_->scene());
     board_->showScene(scene);
-    runWhile(timer1_, session_.travelDue());
-    runWhile(timer2_, session_.hopDue());
+    runWhile(travelTimer_, session_.travelDue());
+    runWhile(bounceTimer_, session_.hopDue());
     showPrompt(session_.nameAwaited());
     reader_->heard(session_.narration(), *board_);
 }
 
-void Form1::showPreviews(const Scene& scene, const Scene& shown) {
+void GameWindow::showPreviews(const Scene& scene, const Scene& shown) {
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
         const int sprite = scene.preview[slot];
         if (sprite != shown.preview[slot]) {
-            image3_[slot]->setPicture(sprites_.sprite(sprite));
-            image3_[slot]->setAccessibleName(QString::fromStdString(previewName(scene, slot)));
+            previews_[slot]->setPicture(sprites_.sprite(sprite));
+            previews_[slot]->setAccessibleName(QString::fromStdString(previewName(scene, slot)));
         }
     }
 }
 
-void Form1::showCaptions(const Scene& scene, const Scene& shown) {
-    if (scene.label1 != shown.label1) {
-        label1_->setText(captionFromUtf8(scene.label1));
-        label1_->setAccessibleName(QString::fromStdString(currentScoreName(scene)));
+void GameWindow::showCaptions(const Scene& scene, const Scene& shown) {
+    if (scene.currentScoreCaption != shown.currentScoreCaption) {
+        currentScoreCaption_->setText(captionFromUtf8(scene.currentScoreCaption));
+        currentScoreCaption_->setAccessibleName(QString::fromStdString(currentScoreName(scene)));
     }
-    if (scene.label2 != shown.label2) {
-        label2_->setText(captionFromUtf8(scene.label2));
-        label2_->setAccessibleName(QString::fromStdString(bestScoreName(scene)));
+    if (scene.bestScoreCaption != shown.bestScoreCaption) {
+        bestScoreCaption_->setText(captionFromUtf8(scene.bestScoreCaption));
+        bestScoreCaption_->setAccessibleName(QString::fromStdString(bestScoreName(scene)));
     }
     for (int rank = 1; rank <= kLeaderRanks; ++rank) {
         if (scene.rankCaptions[rank] != shown.rankCaptions[rank] ||
@@ -140,21 +143,21 @@ void Form1::showCaptions(const Scene& scene, const Scene& shown) {
     }
 }
 
-void Form1::showPrompt(bool namesWait) {
+void GameWindow::showPrompt(bool namesWait) {
     if (namesWait) {
         // Shown above every panel, the options panel included (a mode switch can end a game).
-        NamePrompt& frame4 = prompt();
-        if (frame4.isHidden()) {
-            frame4.show();
-            frame4.raise();
+        NamePrompt& namePrompt = prompt();
+        if (namePrompt.isHidden()) {
+            namePrompt.show();
+            namePrompt.raise();
         }
-    } else if (frame4_ != nullptr && !frame4_->isHidden()) {
-        frame4_->hide();
+    } else if (namePrompt_ != nullptr && !namePrompt_->isHidden()) {
+        namePrompt_->hide();
     }
 }
 
-PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
-                                   void (Form1::*handler)()) {
+PictureControl* GameWindow::makeHotSpot(const QString& name, const QRect& place, const QString& tip,
+                                        void (GameWindow::*handler)()) {
     auto* spot = new PictureControl(this, place.size());
     spot->setObjectName(name);
     spot->move(place.topLeft());
@@ -163,80 +166,84 @@ PictureControl* Form1::makeHotSpot(const QString& name, const QRect& place, cons
     return spot;
 }
 
-void Form1::buildWindowControls() {
-    image7_ = makeHotSpot(QStringLiteral("Image7"), layout::pixels(layout::kImage7),
-                          QStringLiteral(" О программе "), &Form1::Image7_Click);
-    image10_ = makeHotSpot(QStringLiteral("Image10"), layout::pixels(layout::kImage10),
-                           QStringLiteral(" Опции "), &Form1::Image10_Click);
-    image4_ = makeHotSpot(QStringLiteral("Image4"), layout::pixels(layout::kImage4),
-                          QStringLiteral(" Свернуть "), &Form1::Image4_Click);
-    image5_ = makeHotSpot(QStringLiteral("Image5"), layout::pixels(layout::kImage5),
-                          QStringLiteral(" Выход "), &Form1::Image5_Click);
-    image6_ = makeHotSpot(QStringLiteral("Image6"), layout::pixels(layout::kImage6),
-                          QStringLiteral(" Показать таблицу лидеров "), &Form1::Image6_Click);
-    image8_ = makeHotSpot(QStringLiteral("Image8"), layout::pixels(layout::kImage8),
-                          QStringLiteral(" Начать игру "), &Form1::Image8_Click);
+void GameWindow::buildWindowControls() {
+    aboutHotSpot_ = makeHotSpot(QStringLiteral("Image7"), layout::pixels(layout::kAboutHotSpot),
+                                QStringLiteral(" О программе "), &GameWindow::toggleAboutPanel);
+    optionsHotSpot_ =
+        makeHotSpot(QStringLiteral("Image10"), layout::pixels(layout::kOptionsHotSpot),
+                    QStringLiteral(" Опции "), &GameWindow::toggleOptionsPanel);
+    rollUpHotSpot_ = makeHotSpot(QStringLiteral("Image4"), layout::pixels(layout::kRollUpHotSpot),
+                                 QStringLiteral(" Свернуть "), &GameWindow::toggleRollUp);
+    exitHotSpot_ = makeHotSpot(QStringLiteral("Image5"), layout::pixels(layout::kExitHotSpot),
+                               QStringLiteral(" Выход "), &GameWindow::exitGame);
+    leadersHotSpot_ =
+        makeHotSpot(QStringLiteral("Image6"), layout::pixels(layout::kLeadersHotSpot),
+                    QStringLiteral(" Показать таблицу лидеров "), &GameWindow::toggleLeadersPanel);
+    startHotSpot_ = makeHotSpot(QStringLiteral("Image8"), layout::pixels(layout::kStartHotSpot),
+                                QStringLiteral(" Начать игру "), &GameWindow::startNewGame);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    label2_ = makeLabel(this, QStringLiteral("Label2"), captionFromUtf8(session_.scene().label2),
-                        layout::kLabel2, {kScoreBlue, scoreFont(14.25), right, false});
-    label2_->setToolTip(captionFromUtf8(kBestScoreTip));
-    label1_ = makeLabel(this, QStringLiteral("Label1"), captionFromUtf8(session_.scene().label1),
-                        layout::kLabel1, {kScoreBlue, scoreFont(15.75), right, false});
-    label1_->setToolTip(captionFromUtf8(kCurrentScoreTip));
+    bestScoreCaption_ = makeLabel(
+        this, QStringLiteral("Label2"), captionFromUtf8(session_.scene().bestScoreCaption),
+        layout::kBestScoreCaption, {kScoreBlue, scoreFont(14.25), right, false});
+    bestScoreCaption_->setToolTip(captionFromUtf8(kBestScoreTip));
+    currentScoreCaption_ = makeLabel(
+        this, QStringLiteral("Label1"), captionFromUtf8(session_.scene().currentScoreCaption),
+        layout::kCurrentScoreCaption, {kScoreBlue, scoreFont(15.75), right, false});
+    currentScoreCaption_->setToolTip(captionFromUtf8(kCurrentScoreTip));
 
     for (int slot = 0; slot < kPreviewSlots; ++slot) {
         auto* preview = new PictureControl(
             this, sizeFromTwips(layout::kEmptyImageTwips, layout::kEmptyImageTwips));
         preview->setObjectName(QStringLiteral("Image3(%1)").arg(slot));
         preview->move(pointFromTwips(layout::kPreviewLeft[slot], layout::kPreviewTop));
-        image3_[slot] = preview;
+        previews_[slot] = preview;
     }
 }
 
-void Form1::buildPanels() {
-    frame1_ = makeAboutPanel(this);
+void GameWindow::buildPanels() {
+    aboutPanel_ = makeAboutPanel(this);
     leaders_ = std::make_unique<LeadersPanel>(this);
     options_ = new OptionsPanel(this);
     // The name prompt, Frame4, comes with the first game over: made last, it lies on top.
 
     // A screen reader names each panel by what it shows.
-    frame1_->setAccessibleName(QStringLiteral("О программе"));
+    aboutPanel_->setAccessibleName(QStringLiteral("О программе"));
     leaders_->frame()->setAccessibleName(QStringLiteral("Таблица лидеров"));
     options_->frame()->setAccessibleName(QStringLiteral("Установки"));
 
-    connect(frame1_, &Panel::backgroundClicked, this, &Form1::Frame1_click);
-    connect(leaders_->frame(), &Panel::backgroundClicked, this, &Form1::Frame2_click);
-    connect(options_->frame(), &Panel::backgroundClicked, this, &Form1::Frame3_click);
-    connect(options_, &OptionsPanel::option1Selected, this,
+    connect(aboutPanel_, &Panel::backgroundClicked, this, &GameWindow::aboutPanelClicked);
+    connect(leaders_->frame(), &Panel::backgroundClicked, this, &GameWindow::leadersPanelClicked);
+    connect(options_->frame(), &Panel::backgroundClicked, this, &GameWindow::optionsPanelClicked);
+    connect(options_, &OptionsPanel::linesSelected, this,
             [this] { play([&] { session_.chooseMode(Mode::Lines); }); });
-    connect(options_, &OptionsPanel::option2Selected, this,
+    connect(options_, &OptionsPanel::blockSelected, this,
             [this] { play([&] { session_.chooseMode(Mode::Block); }); });
 
     toggles_ = {{
-        {frame1_, &WindowState::aboutShown, image7_, QStringLiteral(" Спрятать О программе "),
-         QStringLiteral(" О программе ")},
-        {leaders_->frame(), &WindowState::leadersShown, image6_,
+        {aboutPanel_, &WindowState::aboutShown, aboutHotSpot_,
+         QStringLiteral(" Спрятать О программе "), QStringLiteral(" О программе ")},
+        {leaders_->frame(), &WindowState::leadersShown, leadersHotSpot_,
          QStringLiteral(" Спрятать таблицу лидеров "),
          QStringLiteral(" Показать таблицу лидеров ")},
-        {options_->frame(), &WindowState::optionsShown, image10_,
+        {options_->frame(), &WindowState::optionsShown, optionsHotSpot_,
          QStringLiteral(" Спрятать установки "), QStringLiteral(" Показать установки ")},
     }};
-    frame1_->setToggle(image7_);
-    leaders_->frame()->setToggle(image6_);
-    options_->frame()->setToggle(image10_);
+    aboutPanel_->setToggle(aboutHotSpot_);
+    leaders_->frame()->setToggle(leadersHotSpot_);
+    options_->frame()->setToggle(optionsHotSpot_);
 }
 
-NamePrompt& Form1::prompt() {
-    if (frame4_ == nullptr) {
-        frame4_ = new NamePrompt(this);
-        connect(frame4_, &NamePrompt::nameAccepted, this,
+NamePrompt& GameWindow::prompt() {
+    if (namePrompt_ == nullptr) {
+        namePrompt_ = new NamePrompt(this);
+        connect(namePrompt_, &NamePrompt::nameAccepted, this,
                 [this](const std::string& name) { play([&] { session_.acceptName(name); }); });
     }
-    return *frame4_;
+    return *namePrompt_;
 }
 
-void Form1::showCentred() {
+void GameWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(startupPosition(size(), screen->availableGeometry()));
     }
@@ -245,7 +252,7 @@ void Form1::showCentred() {
     show();
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     // A window on two screens of different scale may be drawn at the larger one's with no event
     // but this paint (Qt's Wayland platform).
     followScreenRatio();

@@ -1,4 +1,5 @@
-// The real window on a game with scripted balls, in a temporary working folder of its own.
+// ScriptedWindow: the real window on a game with scripted balls, in a temporary working folder of
+// its own.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -13,7 +14,7 @@
 #include "leaders_file/file_store.h"
 #include "leaders_file/record_file_name.h"
 #include "rules/game.h"
-#include "shell/form1.h"
+#include "shell/game_window.h"
 #include "tests/support/temporary_folder.h"
 #include "view/board_widget.h"
 
@@ -41,10 +42,10 @@ class WorkingFolder {
     TempFolder dir_;
 };
 
-class GameWindow {
+class ScriptedWindow {
   public:
     // With `realQuit` the exit hot spot ends the process as the game does; otherwise it is counted.
-    explicit GameWindow(bool realQuit = false);
+    explicit ScriptedWindow(bool realQuit = false);
 
     // Queues the draws of `begin`: the three balls (their colours are the first preview), then the
     // colours of the next preview.
@@ -66,17 +67,17 @@ class GameWindow {
     int cellSprite(int x, int y) const;
     // What a screen reader reads of cell (x, y).
     QAccessibleInterface* cellReader(int x, int y) const;
-    BoardWidget& board() const { return form.board(); }
+    BoardWidget& board() const { return window.board(); }
     QWidget* control(const QString& name) const;
     template <class T>
     T* control(const QString& name) const {
-        return form.findChild<T*>(name);
+        return window.findChild<T*>(name);
     }
-    QTimer& timer1() { return form.timer1(); }
-    QTimer& timer2() { return form.timer2(); }
+    QTimer& travelTimer() { return window.travelTimer(); }
+    QTimer& bounceTimer() { return window.bounceTimer(); }
     const Snapshot& s() const { return game.snapshot(); }
-    const Scene& scene() const { return form.board().scene(); }
-    const WindowState& win() const { return form.windowState(); }
+    const Scene& scene() const { return window.board().scene(); }
+    const WindowState& win() const { return window.windowState(); }
 
     // Clicks go through Qt's event system onto the real widgets.
     void click(QWidget* widget, QPoint at = {}) const;
@@ -99,7 +100,7 @@ class GameWindow {
     int quitCalls = 0;
     TestRandom random;
     FileLeaderboardStore store{kRecordFileName};  // in the working folder, as the game has it
-    Form1 form;
+    GameWindow window;
     const Game& game;
 };
 
@@ -107,12 +108,12 @@ class GameWindow {
 void typeText(QWidget* widget, const QString& text);
 
 // Sets `name` into the prompt's text box and clicks "Ok".
-void answerPrompt(GameWindow& w, const QString& name);
+void answerPrompt(ScriptedWindow& w, const QString& name);
 
 // Runs `inside` while the name prompt is open, as it is after an intent that ends a game with a
 // score. A prompt still open after `inside` (a failed check returned early) is answered, so one
 // failed check leaves no prompt behind for the next.
-void whilePromptWaits(GameWindow& w, std::function<void()> inside);
+void whilePromptWaits(ScriptedWindow& w, std::function<void()> inside);
 
 // The 40 bytes of a record file rank: score text (file form) and name, both already cp1251.
 QByteArray rankBytes(const QByteArray& scoreText, const QByteArray& name);

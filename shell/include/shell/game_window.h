@@ -1,4 +1,4 @@
-// Form1, the game's one window: it builds the board, the panels and the prompt, hands the
+// The game's one window (Form1): it builds the board, the panels and the prompt, hands the
 // player's intents and the timers' ticks to the game, and shows what the game's scene says.
 #pragma once
 
@@ -31,7 +31,7 @@ namespace marble {
 
 class ScreenReaderLink;
 
-class Form1 final : public QWidget {
+class GameWindow final : public QWidget {
     Q_OBJECT
 
   public:
@@ -39,7 +39,7 @@ class Form1 final : public QWidget {
 
     // The window plays its own game on `random`, which its owner seeds, with its leaderboard in
     // `store`. `quit` ends the program; tests pass one that only notes the call.
-    Form1(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
+    GameWindow(RandomSource& random, LeaderboardStore& store, QuitAction quit = QuitAction());
 
     const Game& game() const { return session_.game(); }
     // The game as the window runs it: its scene, its timers, its prompt and its narration.
@@ -55,28 +55,28 @@ class Form1 final : public QWidget {
 
     // The window commands, the hot spots over the painted buttons.
     // Image4_Click: rolls the window up to its title strip, or back down.
-    void Image4_Click();
+    void toggleRollUp();
     // Image5_Click: quits at once, without saving.
-    void Image5_Click();
+    void exitGame();
     // Image6_Click: shows or hides the leaderboard panel, Frame2.
-    void Image6_Click();
+    void toggleLeadersPanel();
     // Image7_Click: shows or hides the About panel, Frame1.
-    void Image7_Click();
+    void toggleAboutPanel();
     // Image8_Click: the start button; hides the panels, ends the game, reloads the table.
-    void Image8_Click();
+    void startNewGame();
     // Image10_Click: shows or hides the options panel, Frame3.
-    void Image10_Click();
+    void toggleOptionsPanel();
     // Frame1_click, Frame2_click, Frame3_click: a click on a panel's bare background hides it.
-    void Frame1_click() { Image7_Click(); }
-    void Frame2_click() { Image6_Click(); }
-    void Frame3_click() { Image10_Click(); }
+    void aboutPanelClicked() { toggleAboutPanel(); }
+    void leadersPanelClicked() { toggleLeadersPanel(); }
+    void optionsPanelClicked() { toggleOptionsPanel(); }
 
     BoardWidget& board() const { return *board_; }
     // Timer1 steps the travel every 20 ms and Timer2 the hop every 150 ms, each while the
     // snapshot says it runs.
-    QTimer& timer1() { return timer1_; }
-    QTimer& timer2() { return timer2_; }
-    // Frame4, made the first time it is asked for.
+    QTimer& travelTimer() { return travelTimer_; }
+    QTimer& bounceTimer() { return bounceTimer_; }
+    // The name prompt (Frame4), made the first time it is asked for.
     NamePrompt& prompt();
 
   protected:
@@ -98,7 +98,7 @@ class Form1 final : public QWidget {
     };
 
     PictureControl* makeHotSpot(const QString& name, const QRect& place, const QString& tip,
-                                void (Form1::*handler)());
+                                void (GameWindow::*handler)());
     // Asks the desktop to move the window from this press on; false where our own moves must do.
     bool desktopMoves(const QMouseEvent& press);
     // Past the drag distance from the press, hands a drag of our own moves to an X11 window
@@ -136,23 +136,23 @@ class Form1 final : public QWidget {
     double ratio_;
     SpriteSet sprites_;
     QImage background_;
-    PictureControl* image7_ = nullptr;
-    PictureControl* image10_ = nullptr;
-    PictureControl* image4_ = nullptr;
-    PictureControl* image5_ = nullptr;
-    PictureControl* image6_ = nullptr;
-    PictureControl* image8_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    std::array<PictureControl*, kPreviewSlots> image3_{};
-    Panel* frame1_ = nullptr;
+    PictureControl* aboutHotSpot_ = nullptr;
+    PictureControl* optionsHotSpot_ = nullptr;
+    PictureControl* rollUpHotSpot_ = nullptr;
+    PictureControl* exitHotSpot_ = nullptr;
+    PictureControl* leadersHotSpot_ = nullptr;
+    PictureControl* startHotSpot_ = nullptr;
+    QLabel* currentScoreCaption_ = nullptr;
+    QLabel* bestScoreCaption_ = nullptr;
+    std::array<PictureControl*, kPreviewSlots> previews_{};
+    Panel* aboutPanel_ = nullptr;
     std::unique_ptr<LeadersPanel> leaders_;
     OptionsPanel* options_ = nullptr;
-    NamePrompt* frame4_ = nullptr;
+    NamePrompt* namePrompt_ = nullptr;
     BoardWidget* board_ = nullptr;
     ScreenReaderLink* reader_ = nullptr;
-    QTimer timer1_;
-    QTimer timer2_;
+    QTimer travelTimer_;
+    QTimer bounceTimer_;
     std::array<PanelToggle, 3> toggles_{};
 };
 

@@ -1,5 +1,5 @@
 // The window fixture: scripted start-up, clicks through Qt's event system, timer ticks.
-#include "game_window.h"
+#include "scripted_window.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -19,19 +19,21 @@ WorkingFolder::~WorkingFolder() {
     QDir::setCurrent(previous_);
 }
 
-GameWindow::GameWindow(bool realQuit)
-    : form(random, store,
-           realQuit ? Form1::QuitAction() : Form1::QuitAction([this] { ++quitCalls; })),
-      game(form.game()) {}
+ScriptedWindow::ScriptedWindow(bool realQuit)
+    : window(random, store,
+             realQuit ? GameWindow::QuitAction() : GameWindow::QuitAction([this] { ++quitCalls; })),
+      game(window.game()) {}
 
-void GameWindow::scriptBegin(std::initializer_list<Ball> balls, std::array<int, 3> nextPreview) {
+void ScriptedWindow::scriptBegin(std::initializer_list<Ball> balls,
+                                 std::array<int, 3> nextPreview) {
     for (const Ball& b : balls) {
         random.push(colourDraw(b.colour));
     }
     scriptSpawn(balls, nextPreview);
 }
 
-void GameWindow::scriptSpawn(std::initializer_list<Ball> cells, std::array<int, 3> nextPreview) {
+void ScriptedWindow::scriptSpawn(std::initializer_list<Ball> cells,
+                                 std::array<int, 3> nextPreview) {
     for (const Ball& b : cells) {
         random.push(coordinateDraw(b.x));
         random.push(coordinateDraw(b.y));
@@ -41,56 +43,56 @@ void GameWindow::scriptSpawn(std::initializer_list<Ball> cells, std::array<int, 
     }
 }
 
-bool GameWindow::start() {
-    form.start();
-    form.showCentred();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+bool ScriptedWindow::start() {
+    window.start();
+    window.showCentred();
+    if (!QTest::qWaitForWindowExposed(&window)) {
         return false;
     }
-    return QTest::qWaitForWindowActive(&form);
+    return QTest::qWaitForWindowActive(&window);
 }
 
-void GameWindow::showEachPanelOnce() {
+void ScriptedWindow::showEachPanelOnce() {
     for (const char* hotSpot : {"Image7", "Image6", "Image10"}) {
         click(hotSpot);
         click(hotSpot);
     }
-    form.prompt();
+    window.prompt();
 }
 
-QRect GameWindow::cellRect(int x, int y) const {
+QRect ScriptedWindow::cellRect(int x, int y) const {
     return board().imageRect(cellIndex(x, y)).translated(board().pos());
 }
 
-int GameWindow::cellSprite(int x, int y) const {
+int ScriptedWindow::cellSprite(int x, int y) const {
     return scene().cells[cellIndex(x, y)].sprite;
 }
 
-QAccessibleInterface* GameWindow::cellReader(int x, int y) const {
+QAccessibleInterface* ScriptedWindow::cellReader(int x, int y) const {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board());
     return face != nullptr ? face->child(cellIndex(x, y) - 1) : nullptr;
 }
 
-void GameWindow::clickCell(int x, int y) const {
+void ScriptedWindow::clickCell(int x, int y) const {
     click(&board(), board().imageRect(cellIndex(x, y)).center());
 }
 
-QWidget* GameWindow::control(const QString& name) const {
-    QWidget* widget = form.findChild<QWidget*>(name);
+QWidget* ScriptedWindow::control(const QString& name) const {
+    QWidget* widget = window.findChild<QWidget*>(name);
     if (widget == nullptr) {
         qWarning("no control named %s", qPrintable(name));
     }
     return widget;
 }
 
-void GameWindow::click(QWidget* widget, QPoint at) const {
+void ScriptedWindow::click(QWidget* widget, QPoint at) const {
     if (widget == nullptr) {
         return;
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
 
-void GameWindow::click(const QString& name) const {
+void ScriptedWindow::click(const QString& name) const {
     if (name.startsWith(QLatin1String("Image1("))) {
         const Cell cell = cellAtIndex(name.mid(7).chopped(1).toInt());
         clickCell(cell.x, cell.y);
@@ -99,7 +101,7 @@ void GameWindow::click(const QString& name) const {
     }
 }
 
-void GameWindow::tick(QTimer& timer) {
+void ScriptedWindow::tick(QTimer& timer) {
     if (!timer.isActive()) {
         qWarning("tick of %s, which isn't running", qPrintable(timer.objectName()));
         return;
@@ -108,19 +110,19 @@ void GameWindow::tick(QTimer& timer) {
     QCoreApplication::sendEvent(&timer, &event);
 }
 
-void GameWindow::finishTravel(int limit) {
-    for (int i = 0; i < limit && timer1().isActive(); ++i) {
-        tick(timer1());
+void ScriptedWindow::finishTravel(int limit) {
+    for (int i = 0; i < limit && travelTimer().isActive(); ++i) {
+        tick(travelTimer());
     }
 }
 
-void GameWindow::move(int x1, int y1, int x2, int y2) {
+void ScriptedWindow::move(int x1, int y1, int x2, int y2) {
     clickCell(x1, y1);
     clickCell(x2, y2);
     finishTravel();
 }
 
-QString GameWindow::cellsShowing(int sprite) const {
+QString ScriptedWindow::cellsShowing(int sprite) const {
     QStringList cells;
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {
@@ -132,7 +134,7 @@ QString GameWindow::cellsShowing(int sprite) const {
     return cells.join(QLatin1Char(' '));
 }
 
-QByteArray GameWindow::recordFile() const {
+QByteArray ScriptedWindow::recordFile() const {
     QFile file(QDir(folder.path()).filePath(QString::fromLatin1(kRecordFileName)));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -150,21 +152,21 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-void answerPrompt(GameWindow& w, const QString& name) {
-    NamePrompt& prompt = w.form.prompt();
-    prompt.text1()->setText(name);
-    w.click(prompt.command1());
+void answerPrompt(ScriptedWindow& w, const QString& name) {
+    NamePrompt& prompt = w.window.prompt();
+    prompt.nameBox()->setText(name);
+    w.click(prompt.okButton());
 }
 
-void whilePromptWaits(GameWindow& w, std::function<void()> inside) {
-    NamePrompt& prompt = w.form.prompt();
+void whilePromptWaits(ScriptedWindow& w, std::function<void()> inside) {
+    NamePrompt& prompt = w.window.prompt();
     if (prompt.isHidden()) {
         QFAIL("the name prompt isn't waiting");
     }
     inside();
     for (int tries = 0; tries < 10 && !prompt.isHidden(); ++tries) {
-        answerPrompt(w, prompt.text1()->text().isEmpty() ? QStringLiteral("left open")
-                                                         : prompt.text1()->text());
+        answerPrompt(w, prompt.nameBox()->text().isEmpty() ? QStringLiteral("left open")
+                                                           : prompt.nameBox()->text());
     }
 }
 
