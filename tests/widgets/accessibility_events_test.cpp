@@ -39,7 +39,7 @@ struct Told {
     QAccessible::Event type;
     QAccessibleInterface* about;
     bool selection;
-    QString said;  // a focus's or a description change's name and description, as sent
+    QString said;               // a focus's or a description change's name and description, as sent
     bool announcement = false;  // an announcement (Qt 6.8 and later), `said` its text
 };
 QList<Told> g_told;
@@ -328,8 +328,8 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
 // description; where Qt has announcements, in the last announcement.
 bool readerOn(ScriptedWindow& w, int x, int y, const QString& words = {}) {
     QAccessibleInterface* cell = w.cellReader(x, y);
-    const QString told = readerTakesAnnouncements() ? lastAnnouncement()
-                                                    : cell->text(QAccessible::Description);
+    const QString told =
+        readerTakesAnnouncements() ? lastAnnouncement() : cell->text(QAccessible::Description);
     return cell->state().focused && told.contains(words);
 }
 

@@ -186,8 +186,7 @@ void ReaderLinkEventsTest::aLookThatFindsNoChangeKeepsTheCurrentCell() {
     // The arrival as the narration tells it: on Qt 6.4 the cell becomes the current object; where
     // Qt has announcements it is announced, and the current object stays where it was (none).
     const bool focusMoves = !readerTakesAnnouncements();
-    QVERIFY(focusMoves ? arrival->state().focused
-                       : announcedAs(arrival->text(QAccessible::Name)));
+    QVERIFY(focusMoves ? arrival->state().focused : announcedAs(arrival->text(QAccessible::Name)));
     QCOMPARE(told(QAccessible::Focus, arrival), focusMoves ? 1 : 0);
     g_told.clear();
     // The window restacked: the link looks again, with the closed panels not showing as before.
