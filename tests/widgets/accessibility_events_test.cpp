@@ -39,7 +39,8 @@ struct Told {
     QAccessible::Event type;
     QAccessibleInterface* about;
     bool selection;
-    QString said;  // a focus's or a description change's name and description, as sent
+    QString said;               // a focus's or a description change's name and description, as sent
+    bool announcement = false;  // an announcement (Qt 6.8 and later), `said` its text
 };
 QList<Told> g_told;
 void noteTold(QAccessibleEvent* event) {
@@ -49,6 +50,7 @@ void noteTold(QAccessibleEvent* event) {
     }
     QAccessibleInterface* about = event->accessibleInterface();
     QString said;
+    bool announcement = false;
     if (about != nullptr &&
         (event->type() == QAccessible::Focus || event->type() == QAccessible::DescriptionChanged)) {
         said = about->text(QAccessible::Name) + QStringLiteral(" | ") +
@@ -57,9 +59,10 @@ void noteTold(QAccessibleEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         said = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        announcement = true;
     }
 #endif
-    g_told << Told{event->type(), about, selection, said};
+    g_told << Told{event->type(), about, selection, said, announcement};
 }
 
 // What the reader was told since the last clear, one text per focus, description or
@@ -72,6 +75,16 @@ QStringList saidSoFar() {
         }
     }
     return said;
+}
+
+// The text of the last announcement since the last clear; empty if none came.
+QString lastAnnouncement() {
+    for (auto t = g_told.crbegin(); t != g_told.crend(); ++t) {
+        if (t->announcement) {
+            return t->said;
+        }
+    }
+    return {};
 }
 
 // Starts the window on one red ball at (5,5) and one blue at (1,1), listening.
@@ -123,12 +136,33 @@ int focusEvents() {
     return count;
 }
 
+// The tellings a reader speaks by themselves: focus moves, and announcements where Qt has them.
+int narrations() {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::Focus || t.announcement ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether the narration just told cell (x, y), with `words` after its name: on Qt 6.4 the cell is
+// the reader's current object, described so; where Qt has announcements, the last one says the
+// cell's name and then the words, and the current object stays where it was.
+bool toldOn(ScriptedWindow& w, int x, int y, const QString& words = {}) {
+    QAccessibleInterface* cell = w.cellReader(x, y);
+    if (!readerTakesAnnouncements()) {
+        return cell->state().focused && cell->text(QAccessible::Description).contains(words);
+    }
+    const QString said = lastAnnouncement();
+    return said.startsWith(cell->text(QAccessible::Name)) && said.contains(words);
+}
+
 void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
     ScriptedWindow w;
     startListening(w);
     w.clickCell(5, 5);
-    QCOMPARE(focusEvents(), 1);
-    QVERIFY(w.cellReader(5, 5)->state().focused);
+    QCOMPARE(narrations(), 1);
+    QVERIFY(toldOn(w, 5, 5));
     g_told.clear();
     w.scriptSpawn({{2, 2, 0}, {3, 3, 0}, {4, 4, 0}}, {1, 2, 3});
     w.clickCell(5, 8);
@@ -136,17 +170,19 @@ void AccessibilityEventsTest::nothingIsToldWhileRolledUpNorAfter() {
     w.finishTravel();
     QCOMPARE(w.cellSprite(5, 8), 1);
     w.click("Image4");
-    QCOMPARE(focusEvents(), 0);
+    QCOMPARE(narrations(), 0);
     QVERIFY(!w.cellReader(5, 8)->state().focused);
     // Down again, the next change is told as usual.
     w.clickCell(5, 8);
-    QCOMPARE(focusEvents(), 1);
+    QCOMPARE(narrations(), 1);
+    QVERIFY(toldOn(w, 5, 8));
 }
 
 void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
     // A reader ignores a focus on its current object, and Qt 6.4's name changes reach it without
     // their text: the ball that just arrived, selected, is told as a new accessible taking the
-    // focus, once.
+    // focus, once. Where Qt has announcements, it is announced again, once, by its new name alone,
+    // and no focus moves.
     ScriptedWindow w;
     startListening(w);
     w.clickCell(5, 5);
@@ -154,25 +190,26 @@ void AccessibilityEventsTest::theCurrentObjectToldAgainComesAsANewObject() {
     w.clickCell(5, 8);
     w.finishTravel();
     QAccessibleInterface* arrival = w.cellReader(5, 8);
-    QVERIFY(arrival->state().focused);
-    QVERIFY(arrival->text(QAccessible::Description).contains(QStringLiteral("Текущие очки: 5")));
+    QVERIFY(toldOn(w, 5, 8, QStringLiteral("Текущие очки: 5")));
     const QAccessible::Id before = QAccessible::uniqueId(arrival);
     g_told.clear();
     w.clickCell(5, 8);  // the ball that arrived, selected: the same cell told again
     QAccessibleInterface* again = w.cellReader(5, 8);
+    QVERIFY(again->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
+    QCOMPARE(narrations(), 1);
     if (readerTakesAnnouncements()) {
         QCOMPARE(focusEvents(), 0);
-        return;
+        QCOMPARE(lastAnnouncement(), again->text(QAccessible::Name));
+    } else {
+        QVERIFY(QAccessible::uniqueId(again) != before);
+        QCOMPARE(focusEvents(), 1);
+        QVERIFY(again->state().focused);
+        QCOMPARE(again->text(QAccessible::Description), QString());
     }
-    QVERIFY(QAccessible::uniqueId(again) != before);
-    QCOMPARE(focusEvents(), 1);
-    QVERIFY(again->state().focused);
-    QCOMPARE(again->text(QAccessible::Description), QString());
-    QVERIFY(again->text(QAccessible::Name).endsWith(QStringLiteral(", выбран")));
     // Told once: a further hop tells nothing.
     g_told.clear();
     ScriptedWindow::tick(w.bounceTimer());
-    QCOMPARE(focusEvents(), 0);
+    QCOMPARE(narrations(), 0);
 }
 
 void AccessibilityEventsTest::theSelectedStateTellsItsChanges() {
@@ -287,16 +324,21 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
     }
 }
 
-// Whether the reader's current object is cell (x, y), described as containing `described`.
-bool readerOn(ScriptedWindow& w, int x, int y, const QString& described = {}) {
+// Whether the reader's current object is cell (x, y), told `words` with it: on Qt 6.4 in its
+// description; where Qt has announcements, in the last announcement.
+bool readerOn(ScriptedWindow& w, int x, int y, const QString& words = {}) {
     QAccessibleInterface* cell = w.cellReader(x, y);
-    return cell->state().focused && cell->text(QAccessible::Description).contains(described);
+    const QString told =
+        readerTakesAnnouncements() ? lastAnnouncement() : cell->text(QAccessible::Description);
+    return cell->state().focused && told.contains(words);
 }
 
 void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     ScriptedWindow w;
     startListening(w);
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(w.control("Frame1"));
+    QAccessibleInterface* leaders = QAccessible::queryAccessibleInterface(w.control("Frame2"));
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(w.control("Frame3"));
     // Nothing told yet and nothing selected: row 1, column 1.
     w.click("Image7");
     // -Wconversion, to the end of this test: Qt 6.8's narrowing inside QTRY_*, as in
@@ -308,16 +350,15 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     QTRY_VERIFY(readerOn(w, 1, 1, QStringLiteral("Панель закрыта: О программе")));
     // A ball selected: that ball, whichever way the panel closed.
     w.clickCell(5, 5);
-    QVERIFY(readerOn(w, 5, 5));
+    QVERIFY(toldOn(w, 5, 5));
     w.click("Image6");
-    QTRY_VERIFY(!readerOn(w, 5, 5));
-    QAccessibleInterface* leaders = QAccessible::queryAccessibleInterface(w.control("Frame2"));
+    QTRY_VERIFY(leaders->state().focused && !readerOn(w, 5, 5));
     leaders->child(leaders->childCount() - 1)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(readerOn(w, 5, 5, QStringLiteral("Панель закрыта: Таблица лидеров")));
     w.click("Image10");
-    QTRY_VERIFY(!readerOn(w, 5, 5));
+    QTRY_VERIFY(options->state().focused && !readerOn(w, 5, 5));
     w.click(w.control("Frame3"), QPoint(4, 4));  // the panel's bare background
     QTRY_VERIFY(readerOn(w, 5, 5, QStringLiteral("Панель закрыта: Установки")));
     // No ball selected: the cell last told, the arrival of a move.
@@ -325,7 +366,7 @@ void AccessibilityEventsTest::aClosedPanelLeavesTheReaderOnTheBoard() {
     w.clickCell(5, 8);
     w.finishTravel();
     w.click("Image7");
-    QTRY_VERIFY(!readerOn(w, 5, 8));
+    QTRY_VERIFY(about->state().focused && !readerOn(w, 5, 8));
     w.click("Image7");
     QTRY_VERIFY(readerOn(w, 5, 8));
 #pragma GCC diagnostic pop

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "view/reader_focus.h"
+
 #include "scripted_window.h"
 #include "widget_test_main.h"
 
@@ -19,6 +21,7 @@ struct Told {
     QAccessible::Event type;
     QAccessibleInterface* about;
     bool pressability;  // a state change that says whether it can be pressed
+    QString announced;  // an announcement's text (Qt 6.8 and later); empty for any other event
 };
 QList<Told> g_told;
 void noteTold(QAccessibleEvent* event) {
@@ -26,7 +29,32 @@ void noteTold(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged) {
         pressability = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled;
     }
-    g_told << Told{event->type(), event->accessibleInterface(), pressability};
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    g_told << Told{event->type(), event->accessibleInterface(), pressability, announced};
+}
+
+// The focus moves and announcements since the last clear, about anything.
+int narrations() {
+    int count = 0;
+    for (const Told& t : g_told) {
+        count += t.type == QAccessible::Focus || !t.announced.isEmpty() ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether an announcement since the last clear began with `name`.
+bool announcedAs(const QString& name) {
+    for (const Told& t : g_told) {
+        if (!t.announced.isEmpty() && t.announced.startsWith(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int told(QAccessible::Event type, QAccessibleInterface* about) {
@@ -155,13 +183,18 @@ void ReaderLinkEventsTest::aLookThatFindsNoChangeKeepsTheCurrentCell() {
     startListening(w);
     w.move(5, 5, 5, 8);
     QAccessibleInterface* arrival = w.cellReader(5, 8);
-    QVERIFY(arrival->state().focused);
+    // The arrival as the narration tells it: on Qt 6.4 the cell becomes the current object; where
+    // Qt has announcements it is announced, and the current object stays where it was (none).
+    const bool focusMoves = !readerTakesAnnouncements();
+    QVERIFY(focusMoves ? arrival->state().focused : announcedAs(arrival->text(QAccessible::Name)));
+    QCOMPARE(told(QAccessible::Focus, arrival), focusMoves ? 1 : 0);
+    g_told.clear();
     // The window restacked: the link looks again, with the closed panels not showing as before.
     QEvent restacked(QEvent::ZOrderChange);
     QCoreApplication::sendEvent(&w.window, &restacked);
     letTheLinkLook();
-    QVERIFY(arrival->state().focused);
-    QCOMPARE(told(QAccessible::Focus, arrival), 1);
+    QCOMPARE(arrival->state().focused, focusMoves);
+    QCOMPARE(narrations(), 0);
 }
 
 int main(int argc, char** argv) {
