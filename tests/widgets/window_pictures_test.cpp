@@ -96,21 +96,40 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     QScreen* plain = screenNamed(QStringLiteral("plain"));
     QScreen* dense = screenNamed(QStringLiteral("dense"));
     if (plain == nullptr || dense == nullptr || dense->devicePixelRatio() != 2.0) {
-        QSKIP("needs the two screens of two_screens.json (QT_QPA_PLATFORM=offscreen:configfile=)");
+        QSKIP(
+            "needs the two screens of two_screens.json scaled 1 and 2 "
+            "(QT_QPA_PLATFORM=offscreen:configfile=, QT_SCREEN_SCALE_FACTORS=plain=1;dense=2)");
     }
     ScriptedWindow w;
     w.scriptBegin({{5, 5, 1}, {6, 6, 2}, {7, 7, 3}}, {4, 5, 6});
     QVERIFY(w.start());
-    // Put on the plain screen first, wherever it opened.
-    w.window.windowHandle()->setScreen(plain);
-    w.window.move(plain->geometry().topLeft() + QPoint(40, 30));
-    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
-    // expansion, which -Wconversion reports at the call; their default 5 s fit an int.
+    const QSize size = w.window.size();
+    // The window onto screen TO, as a player's move takes it there: Qt tells the window of its
+    // new screen and ratio. The offscreen platform keeps a window's size in device pixels across
+    // screens of different scale (no window manager holds it to its size hints), so the window
+    // is given its own size back there.
+    const auto putOn = [&](QScreen* to, qreal ratio) {
+        w.window.windowHandle()->setScreen(to);
+        w.window.move(to->geometry().topLeft() + QPoint(40, 30));
+        // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their
+        // own expansion, which -Wconversion reports at the call; their default 5 s fit an int.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.window.screen(), plain);
-    QTRY_COMPARE(w.window.devicePixelRatioF(), 1.0);
+        QTRY_COMPARE(w.window.screen(), to);
+        QTRY_COMPARE(w.window.devicePixelRatioF(), ratio);
 #pragma GCC diagnostic pop
+        // The screen change's own geometry change comes after it, queued.
+        QTest::qWait(20);
+        w.window.resize(size);
+        QTest::qWait(20);
+        QCOMPARE(w.window.size(), size);
+        QCOMPARE(w.window.screen(), to);
+    };
+    // On the plain screen first, wherever it opened.
+    putOn(plain, 1.0);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     if (panelsFirst) {
         w.showEachPanelOnce();
         QCOMPARE(pictureRatios(w), (QList<qreal>{1, 1, 1, 1, 1}));
@@ -118,15 +137,10 @@ void WindowPicturesTest::picturesFollowTheScreen() {
     const QImage before = w.window.grab().toImage();
 
     for (const auto& [to, ratio] : {std::pair{dense, 2.0}, {plain, 1.0}, {dense, 2.0}}) {
-        w.window.windowHandle()->setScreen(to);
-        w.window.move(to->geometry().topLeft() + QPoint(40, 30));
-        // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-        QTRY_COMPARE(w.window.screen(), to);
-        QTRY_COMPARE(w.window.devicePixelRatioF(), ratio);
-#pragma GCC diagnostic pop
-        QCoreApplication::processEvents();
+        putOn(to, ratio);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         if (!panelsFirst) {
             w.showEachPanelOnce();
         }
@@ -137,15 +151,11 @@ void WindowPicturesTest::picturesFollowTheScreen() {
         QCOMPARE(painted.size(), before.size() * ratio);
     }
     // Back on the plain screen, the window paints the very pixels it painted there first.
-    w.window.windowHandle()->setScreen(plain);
-    w.window.move(plain->geometry().topLeft() + QPoint(40, 30));
-    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_COMPARE(w.window.devicePixelRatioF(), 1.0);
-    QCoreApplication::processEvents();
+    putOn(plain, 1.0);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(w.window.grab().toImage() == before);
-#pragma GCC diagnostic pop
 }
 
 int main(int argc, char** argv) {
