@@ -2,9 +2,7 @@
 // click on the panel's bare background or on its hot spot does.
 #pragma once
 
-#include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
-#include <QPointer>
+#include "view/accessible_leaf.h"
 
 namespace marble {
 
@@ -13,31 +11,17 @@ class Panel;
 // The panel's last accessible child. It is named as the panel's hot spot is while the panel is
 // open ("Спрятать О программе") and stands on the panel's bare top-left corner, so a reader that
 // clicks where an object stands and one that presses it both close the panel, once.
-class PanelWayOut final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PanelWayOut final : public AccessiblePressableLeaf {
   public:
     explicit PanelWayOut(Panel* panel);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-    QStringList keyBindingsForAction(const QString& action) const override;
 
   private:
-    QPointer<Panel> panel_;
+    QRect place() const override;
+    void press() override;
+    Panel* panel() const;
 };
 
 }  // namespace marble

@@ -7,7 +7,6 @@
 
 #include "view/accessibility.h"
 #include "view/board_widget.h"
-#include "view/click_echo.h"
 #include "view/reader_focus.h"
 #include "view/scene/spoken_names.h"
 
@@ -62,103 +61,46 @@ QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
     return image != 0 ? cell(image) : nullptr;
 }
 
-AccessibleCell::AccessibleCell(BoardWidget* board, int image) : board_(board), image_(image) {}
+AccessibleCell::AccessibleCell(BoardWidget* board, int image)
+    : AccessiblePressableLeaf(board), image_(image) {}
 
-bool AccessibleCell::isValid() const {
-    return !board_.isNull();
-}
-
-QObject* AccessibleCell::object() const {
-    return nullptr;  // a cell is a part of the board, not an object of its own
-}
-
-QWindow* AccessibleCell::window() const {
-    return board_ ? board_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessibleCell::parent() const {
-    return board_ ? QAccessible::queryAccessibleInterface(board_.data()) : nullptr;
-}
-
-QAccessibleInterface* AccessibleCell::child(int) const {
-    return nullptr;
-}
-
-int AccessibleCell::childCount() const {
-    return 0;
-}
-
-int AccessibleCell::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
-}
-
-QAccessibleInterface* AccessibleCell::childAt(int, int) const {
-    return nullptr;
+BoardWidget* AccessibleCell::board() const {
+    return static_cast<BoardWidget*>(host());
 }
 
 QString AccessibleCell::text(QAccessible::Text t) const {
     if (t == QAccessible::Description) {
-        return readerFocusDescription(board_.data(), image_);  // what the last move brought
+        return readerFocusDescription(board(), image_);  // what the last move brought
     }
-    if (t != QAccessible::Name || !board_) {
+    if (t != QAccessible::Name || board() == nullptr) {
         return {};
     }
-    return QString::fromStdString(cellName(board_->scene(), image_));
+    return QString::fromStdString(cellName(board()->scene(), image_));
 }
 
-void AccessibleCell::setText(QAccessible::Text, const QString&) {}
-
-QRect AccessibleCell::rect() const {
-    if (!board_) {
-        return {};
-    }
-    const QRect place = board_->imageRect(image_);
-    return {board_->mapToGlobal(place.topLeft()), place.size()};
-}
-
-QAccessible::Role AccessibleCell::role() const {
-    return QAccessible::Button;
+QRect AccessibleCell::place() const {
+    return board()->imageRect(image_);
 }
 
 QAccessible::State AccessibleCell::state() const {
     QAccessible::State state;
-    if (!board_) {
+    const BoardWidget* board = this->board();
+    if (board == nullptr) {
         state.invalid = true;
         return state;
     }
-    state.invisible = !board_->isVisible() || board_->imageRect(image_).isEmpty();
-    state.offscreen = !state.invisible && board_->imageHidden(image_);
+    state.invisible = !board->isVisible() || board->imageRect(image_).isEmpty();
+    state.offscreen = !state.invisible && board->imageHidden(image_);
     // Under a panel, the prompt or the roll-up a cell can't be pressed; a reader hears it so.
     state.disabled = state.offscreen;
-    state.focused = hasReaderFocus(board_.data(), image_);
+    state.focused = hasReaderFocus(board, image_);
     state.selectable = true;
-    state.selected = board_->scene().selectedCell == image_;
+    state.selected = board->scene().selectedCell == image_;
     return state;
 }
 
-void* AccessibleCell::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
-}
-
-bool AccessibleCell::pressable() const {
-    const QAccessible::State now = state();
-    return !now.invalid && !now.invisible && !now.offscreen;
-}
-
-QStringList AccessibleCell::actionNames() const {
-    return offeredActions(pressable());
-}
-
-void AccessibleCell::doAction(const QString& action) {
-    // Runs at once: nothing the click starts waits inside it, so the reader's call returns.
-    if (actionNames().contains(action) && !echoesLastClick(rect())) {
-        emit board_->cellClicked(image_);
-    }
-}
-
-QStringList AccessibleCell::keyBindingsForAction(const QString&) const {
-    return {};
+void AccessibleCell::press() {
+    emit board()->cellClicked(image_);
 }
 
 void announceCellChange(BoardWidget& board, int image, bool selection) {

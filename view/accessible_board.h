@@ -2,12 +2,11 @@
 // item, each a button with the cell's spoken name, its selected state and a press action.
 #pragma once
 
-#include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 
 #include "rules/board.h"
+#include "view/accessible_leaf.h"
 
 namespace marble {
 
@@ -38,37 +37,20 @@ class AccessibleBoard final : public QAccessibleWidget {
 
 // One cell image: named "Строка 3, столбец 4: красный шар[, выбран]" from the board's scene; it
 // isn't showing and takes no press while a panel, the prompt or the roll-up hides it.
-class AccessibleCell final : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleCell final : public AccessiblePressableLeaf {
   public:
     AccessibleCell(BoardWidget* board, int image);
 
     int image() const { return image_; }
-    const BoardWidget* board() const { return board_; }
+    BoardWidget* board() const;
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-    QStringList keyBindingsForAction(const QString& action) const override;
 
   private:
-    // Shows a sprite and can be reached by the mouse now.
-    bool pressable() const;
+    QRect place() const override;
+    void press() override;
 
-    QPointer<BoardWidget> board_;
     int image_;
 };
 

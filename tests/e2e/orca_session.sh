@@ -12,6 +12,7 @@ desktop=${3:-bare}
 here=$(dirname "$(realpath "$0")")
 source "$here/window_driver.sh"
 source "$here/atspi_session.sh"
+source "$here/orca_setup.sh"
 run_under_xvfb 1280x1024 "orca xdotool xprop openbox dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher" "$@"
 trap 'eval "${on_exit:-}"' EXIT
 
@@ -53,14 +54,7 @@ rm -f "$debug"
 # root it runs in a process namespace of its own, where it sees none.
 own_pids=()
 [ "$(id -u)" != 0 ] || own_pids=(unshare --pid --fork --mount-proc --kill-child)
-"${own_pids[@]}" orca -u "$prefs" --debug-file="$debug" >"$logs/orca.out" 2>&1 &
-orca_pid=$!
-on_exit="kill $orca_pid 2>/dev/null; rm -rf '$prefs'; ${on_exit:-}"
-for _ in $(seq 100); do
-    grep -q "SPEECH OUTPUT: 'Screen reader on." "$debug" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q "SPEECH OUTPUT" "$debug" 2>/dev/null || fail "Orca never spoke (see $logs/orca.out)"
+start_orca "$prefs" "$debug" "$logs" "${own_pids[@]}"
 
 start_reader_game "$game"
 timeout 150 /usr/bin/python3 "$here/orca_session.py" "$debug" "$logs/session.txt"

@@ -10,6 +10,7 @@ logs=$(realpath "${2:-$(mktemp -d)}")
 here=$(dirname "$(realpath "$0")")
 source "$here/window_driver.sh"
 source "$here/atspi_session.sh"
+source "$here/orca_setup.sh"
 run_under_xvfb 1280x1024 "orca xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher" "$@"
 trap 'eval "${on_exit:-}"' EXIT
 
@@ -39,14 +40,7 @@ PY
 mkdir -p "$logs"
 debug=$logs/orca-debug.txt
 rm -f "$debug"
-orca -u "$prefs" --debug-file="$debug" >"$logs/orca.out" 2>&1 &
-orca_pid=$!
-on_exit="kill $orca_pid 2>/dev/null; rm -rf '$prefs'; ${on_exit:-}"
-for _ in $(seq 100); do
-    grep -q "SPEECH OUTPUT: 'Screen reader on." "$debug" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q "SPEECH OUTPUT" "$debug" 2>/dev/null || fail "Orca never spoke (see $logs/orca.out)"
+start_orca "$prefs" "$debug" "$logs"
 
 start_reader_game "$game"
 timeout 150 /usr/bin/python3 "$here/orca_speech.py" "$debug" "$logs/speech.txt"

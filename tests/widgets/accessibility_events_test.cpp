@@ -12,6 +12,7 @@
 #include "view/click_echo.h"
 #include "view/reader_focus.h"
 
+#include "reader_active.h"
 #include "scripted_window.h"
 #include "widget_test_main.h"
 
@@ -90,15 +91,7 @@ QString lastAnnouncement() {
 // Starts the window on one red ball at (5,5) and one blue at (1,1), listening.
 void startListening(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
-    w.window.start();
-    w.window.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
-    // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-#pragma GCC diagnostic pop
+    showUntilAReaderListens(w);
     QAccessible::installUpdateHandler(noteTold);
     g_told.clear();
 }

@@ -9,6 +9,7 @@
 
 #include "view/reader_focus.h"
 
+#include "reader_active.h"
 #include "scripted_window.h"
 #include "widget_test_main.h"
 
@@ -78,15 +79,7 @@ void startListening(ScriptedWindow& w) {
     w.scriptBegin({{5, 5, 1}, {1, 1, 2}, {9, 9, 3}}, {4, 5, 6});
     w.scriptSpawn({{2, 2, 4}, {3, 3, 5}, {4, 4, 6}}, {1, 2, 3});
     w.scriptBegin({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, {4, 5, 6});
-    w.window.start();
-    w.window.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    // Qt 6.8's QTRY_* macros narrow their timeout's millisecond count to int inside their own
-    // expansion, which -Wconversion reports here; the 10 s fit an int on every Qt.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-#pragma GCC diagnostic pop
+    showUntilAReaderListens(w);
     QTest::qWait(50);  // the first look at the window, which tells nothing
     QAccessible::installUpdateHandler(noteTold);
     g_told.clear();
