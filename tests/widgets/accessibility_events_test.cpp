@@ -278,15 +278,8 @@ void AccessibilityEventsTest::everyCellTellsItsNewName() {
         w.scriptBegin({{x, y, 1}, {x + 1, y, 2}, {x + 2, y, 3}}, {4, 5, 6});
     }
     // No window manager here to make the window active; shown and exposed is enough for clicks.
-    w.window.start();
-    w.window.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     // Qt sends accessibility events only once the AT-SPI bridge is up.
-    // -Wconversion: Qt 6.8's narrowing inside QTRY_*, as in startListening.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-#pragma GCC diagnostic pop
+    showUntilAReaderListens(w);
     QAccessible::installUpdateHandler(noteRenamed);
     for (int game = 1; game <= 27; ++game) {
         QStringList before;
