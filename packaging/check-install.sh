@@ -30,3 +30,26 @@ set --
 [ "${appstream:-0}" -lt 1 ] || set -- --override=url-homepage-missing=info
 appstreamcli validate --no-net --pedantic "$@" "$prefix/share/metainfo/org.marblepath.marblepath.metainfo.xml"
 echo "installed and validated in $prefix"
+
+# Installs into several prefixes at once, as the packaging tests do side by side: each ends well
+# and each launcher names its own prefix's game.
+rounds=8
+pids=
+for n in $(seq "$rounds"); do
+    rm -rf "$prefix-side-$n"
+    cmake --install "$build" --prefix "$prefix-side-$n" >"$prefix-side-$n.log" 2>&1 &
+    pids="$pids $!"
+done
+status=0
+n=0
+for pid in $pids; do
+    n=$((n + 1))
+    wait "$pid" || { echo "install $n of $rounds side by side failed:"; cat "$prefix-side-$n.log"; status=1; }
+done
+[ "$status" = 0 ] || exit 1
+for n in $(seq "$rounds"); do
+    grep -qF "'$prefix-side-$n/$gamedir/marble-path'" "$prefix-side-$n/$bindir/marble-path" ||
+        { echo "side-by-side install $n: its launcher names another prefix's game"; exit 1; }
+    rm -rf "$prefix-side-$n" "$prefix-side-$n.log"
+done
+echo "$rounds installs side by side: each launcher names its own game"
