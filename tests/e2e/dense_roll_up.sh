@@ -8,16 +8,10 @@ set -euo pipefail
 game=$(realpath "$1")
 probe=$(realpath "$2")
 source "$(dirname "$0")/window_driver.sh"
-run_under_xvfb 1280x1024 "xdotool xwininfo openbox" "$@"
+run_under_xvfb 1280x1024 "xdotool xwininfo xprop openbox" "$@"
 export QT_QPA_PLATFORM=xcb
 
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-on_exit='kill "$manager" 2>/dev/null'
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && break
-    sleep 0.1
-done
+start_openbox
 
 # Device-independent pixels to the server's, as Qt rounds them: the nearest, halves up.
 scaled() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }

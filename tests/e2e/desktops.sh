@@ -143,27 +143,9 @@ board_digest() {
 
 case $desktop in
 wayland | xwayland)
-    runtime=$(mktemp -d)
-    on_exit='kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"'
-    socket=marble-wl-$$
-    cat >"$runtime/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-background-color=0xff000000
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
     xwayland_flag=
     [ "$desktop" = xwayland ] && xwayland_flag=--xwayland
-    # The compositor keeps the real clock: under faketime (a preloaded libfaketime) weston shows
-    # no client and moves none, while the game is still run on the fake one.
-    XDG_RUNTIME_DIR=$runtime env -u LD_PRELOAD weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-        --config="$runtime/weston.ini" --width=1024 --height=768 $xwayland_flag \
-        >"$runtime/weston.log" 2>&1 &
-    compositor=$!
+    start_weston marble-wl-$$ "" --width=1024 --height=768 $xwayland_flag
     output=
     for _ in $(seq 100); do
         output=$(xdotool search --classname '^weston' 2>/dev/null | head -1) || true
@@ -215,14 +197,7 @@ INI
     echo "$desktop: the window showed at $X,$Y with the id $app_id"
     ;;
 openbox)
-    openbox --sm-disable >/dev/null 2>&1 &
-    manager=$!
-    on_exit='kill "$manager" 2>/dev/null'
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTED | grep -q _NET_WM_MOVERESIZE || fail "openbox never started"
+    start_openbox
     ;;
 esac
 

@@ -18,13 +18,7 @@ trap 'eval "${on_exit:-}"' EXIT
 
 start_atspi_session
 if [ "$desktop" = openbox ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    manager=$!
-    on_exit="kill $manager 2>/dev/null; ${on_exit:-}"
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && break
-        sleep 0.1
-    done
+    start_openbox
 fi
 # Orca's settings of its own, and no speech server: without a sound device speech-dispatcher
 # hangs Orca after its first utterance. Every utterance still goes to the debug log.

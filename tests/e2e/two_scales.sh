@@ -13,35 +13,17 @@ source "$(dirname "$0")/window_driver.sh"
 run_under_xvfb 2200x1400 "xdotool weston" "$@"
 export QT_QPA_PLATFORM=xcb
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-on_exit='kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"'
 trap 'eval "$on_exit"' EXIT
-socket=marble-scales-$$
 # The first output 800 x 700 at scale 1, the second 700 x 700 at scale 2 (1400 x 1400 of the
 # server's pixels), its left edge at 800 in weston's layout.
-cat >"$runtime/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-background-color=0xff000000
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-[output]
+start_weston marble-scales-$$ "[output]
 name=X1
 mode=800x700
 scale=1
 [output]
 name=X2
 mode=700x700
-scale=2
-INI
-XDG_RUNTIME_DIR=$runtime env -u LD_PRELOAD weston --backend=x11-backend.so --use-pixman \
-    --socket="$socket" --config="$runtime/weston.ini" --output-count=2 \
-    >"$runtime/weston.log" 2>&1 &
-compositor=$!
+scale=2" --output-count=2
 plain= dense=
 for _ in $(seq 100); do
     for output in $(xdotool search --classname '^weston' 2>/dev/null); do
@@ -58,6 +40,17 @@ done
 # On the X screen as in weston's layout: the dense output right of the plain one.
 xdotool windowmove "$plain" 0 0 windowmove "$dense" 800 0
 sleep 0.3
+# Waits up to three seconds for the first game's 78 empty cells to show the empty-cell picture
+# taken at ratio $1, pixel for pixel; fails saying where ($2) they didn't. Sets sharp, the count.
+expect_sharp_cells() {
+    sharp=0
+    for _ in $(seq 30); do
+        sharp=$("$probe" empty "$X" "$Y" "$1")
+        [ "$sharp" -ge 78 ] && return 0
+        sleep 0.1
+    done
+    fail "$2, $sharp empty cells show the empty-cell picture of ratio $1, not 78"
+}
 # Weston opens a window on the output the pointer is on; its X11 back end takes the pointer once
 # it has entered an output: outside both, then into the plain one.
 xdotool mousemove 2150 1350
@@ -91,13 +84,7 @@ done
 # The pointer off the window, so that no tooltip covers a cell.
 xdotool mousemove 790 690
 sleep 0.3
-sharp=0
-for _ in $(seq 30); do
-    sharp=$("$probe" empty "$X" "$Y" 1)
-    [ "$sharp" -ge 78 ] && break
-    sleep 0.1
-done
-[ "$sharp" -ge 78 ] || fail "at first $sharp empty cells show the plain empty-cell picture, not 78"
+expect_sharp_cells 1 "at first"
 echo "plain output: the window showed at $X,$Y, its $sharp empty cells drawn plain"
 
 # Drags the title strip's bare background from the pointer's place by DX DY of the X screen, in
@@ -157,14 +144,7 @@ if [ "$scale" != 2 ]; then
 fi
 # The first game's 78 empty cells show the empty-cell picture taken at ratio 2, pixel for pixel.
 xdotool mousemove 2190 1390
-sharp=0
-for _ in $(seq 30); do
-    sharp=$("$probe" empty "$X" "$Y" 2)
-    [ "$sharp" -ge 78 ] && break
-    sleep 0.1
-done
-[ "$sharp" -ge 78 ] ||
-    fail "on the dense output $sharp cells show the empty-cell picture of ratio 2, not 78"
+expect_sharp_cells 2 "on the dense output"
 echo "dense output: the window at $X,$Y, its $sharp empty cells drawn from the pictures of ratio 2"
 
 # Back: halfway, the pointer stopping at the dense output's left edge (the server's 800) ...
@@ -179,12 +159,5 @@ done
 locate_in 0 0 800 700 403 || fail "the window didn't come back to the plain output"
 # The plain output's pictures again: the 78 empty cells show the plain empty-cell picture.
 xdotool mousemove 790 690
-sharp=0
-for _ in $(seq 30); do
-    sharp=$("$probe" empty "$X" "$Y" 1)
-    [ "$sharp" -ge 78 ] && break
-    sleep 0.1
-done
-[ "$sharp" -ge 78 ] ||
-    fail "back on the plain output $sharp cells show the plain empty-cell picture, not 78"
+expect_sharp_cells 1 "back on the plain output"
 echo "plain output: the window at $X,$Y, its $sharp empty cells drawn from the plain pictures again"

@@ -21,6 +21,49 @@ fail() {
     exit 1
 }
 
+# Starts openbox on the X display and waits until it manages windows, which is when it announces
+# _NET_WM_MOVERESIZE; it goes when the script exits. Sets manager.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    on_exit="kill $manager 2>/dev/null; ${on_exit:-}"
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE && return 0
+        sleep 0.1
+    done
+    fail "openbox never started"
+}
+
+# Starts weston nested in the X display (its X11 back end, one X window an output), listening on
+# the socket $1 in a runtime folder of its own, with what every test wants of it (never idle, no
+# panel, no animation, a black desktop) and the settings $2 added; the other arguments go to
+# weston. Sets runtime, socket and compositor; weston and the folder go when the script exits.
+# Weston's log is $runtime/weston.log.
+start_weston() {
+    socket=$1
+    local settings=$2
+    shift 2
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    on_exit="kill \"\$compositor\" 2>/dev/null; wait \"\$compositor\" 2>/dev/null; rm -rf '$runtime'; ${on_exit:-}"
+    cat >"$runtime/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+$settings
+INI
+    # The compositor keeps the real clock: under faketime (a preloaded libfaketime) weston shows
+    # no client and moves none, while the game is still run on the fake one.
+    XDG_RUNTIME_DIR=$runtime env -u LD_PRELOAD weston --backend=x11-backend.so --use-pixman \
+        --socket="$socket" --config="$runtime/weston.ini" "$@" >"$runtime/weston.log" 2>&1 &
+    compositor=$!
+}
+
 # Starts the game (the command and its arguments) in a fresh empty folder, which becomes the
 # working directory; sets pid. The game and the folder go when the script exits, and then the
 # commands in $on_exit run.
