@@ -309,6 +309,17 @@ void ScreenReaderLink::compareNow() {
         }
     }
     seen_ = std::move(now);
+    // What came back into sight comes as new accessibles, before anything is told on them; the
+    // old ones are told nothing more.
+    for (auto change = showingChanged.begin(); change != showingChanged.end();) {
+        QAccessibleInterface* face = change->first;
+        if (change->second == QAccessible::ObjectShow && renewFaceBackInSight(face)) {
+            pressableChanged.removeAll(face);
+            change = showingChanged.erase(change);
+        } else {
+            ++change;
+        }
+    }
     // Rolled up, the window ends above the board.
     const bool rolledUp = board_ != nullptr && board_->geometry().top() >= window_.height();
     const bool rolled = !firstLook && rolledUp != rolledUp_;

@@ -51,4 +51,4 @@ own_pids=()
 start_orca "$prefs" "$debug" "$logs" "${own_pids[@]}"
 
 start_reader_game "$game"
-timeout 150 /usr/bin/python3 "$here/orca_session.py" "$debug" "$logs/session.txt"
+timeout 400 /usr/bin/python3 "$here/orca_session.py" "$debug" "$logs/session.txt"

@@ -305,33 +305,44 @@ def main():
     print("screen reader: the prompt opened, took a name and closed")
 
     # The leaderboard over the board: each cell says it stopped showing and can't be pressed,
-    # each leader line that it shows; closing says the reverse.
+    # each leader line that it shows. Closing says the reverse of the lines; the cells come back
+    # as new accessibles, showing and pressable, which a reader reads afresh (it would keep
+    # "visible" away from the old ones, since a lifted cover is told only as "showing"), and the
+    # old ones are told nothing more. The reader's current cell alone keeps its accessible.
     board = {node for node, _ in cells(window).values()}
     events.take()
     press(button(window, "Показать таблицу лидеров"))
     leaders = panel(window, "Таблица лидеров")
     wait_for("the leaderboard didn't show", lambda: showing(leaders))
-    for opening, name in ((True, "the leaderboard opening"), (False, "the leaderboard closing")):
-        if not opening:
-            press(button(window, "Спрятать таблицу лидеров"))
-            wait_for("the leaderboard didn't hide", lambda: not showing(leaders))
-        taken = events.take()
-        hidden = sources(taken, "object:state-changed:showing", 0)
-        shown = sources(taken, "object:state-changed:showing", 1)
-        insensitive = sources(taken, "object:state-changed:sensitive", 0 if opening else 1)
-        lines = [node for node in walk(leaders) if re.match(r"^[1-9]\.", node.name or "")]
-        cells_told = set(hidden if opening else shown)
-        lines_told = set(shown if opening else hidden)
-        if cells_told != board or len(hidden if opening else shown) != len(board):
-            fail(f"{name}: {len(cells_told & board)} of 81 cells told their showing once")
-        if set(insensitive) != board:
-            fail(f"{name}: {len(set(insensitive) & board)} of 81 cells told their pressable state")
-        if len(lines) != 9 or not set(lines) <= lines_told:
-            fail(f"{name}: {len(set(lines) & lines_told)} of 9 leader lines told their showing")
-        if board & set(shown if opening else hidden):
-            fail(f"{name}: cells told the wrong way")
-        if opening:
-            once(taken, "object:state-changed:focused", 1, leaders, name)
+    taken = events.take()
+    hidden = sources(taken, "object:state-changed:showing", 0)
+    shown = sources(taken, "object:state-changed:showing", 1)
+    lines = [node for node in walk(leaders) if re.match(r"^[1-9]\.", node.name or "")]
+    name = "the leaderboard opening"
+    if set(hidden) != board or len(hidden) != len(board):
+        fail(f"{name}: {len(set(hidden) & board)} of 81 cells told their showing once")
+    if set(sources(taken, "object:state-changed:sensitive", 0)) != board:
+        fail(f"{name}: not every cell told it can't be pressed")
+    if len(lines) != 9 or not set(lines) <= set(shown):
+        fail(f"{name}: {len(set(lines) & set(shown))} of 9 leader lines told their showing")
+    if board & set(shown):
+        fail(f"{name}: cells told the wrong way")
+    once(taken, "object:state-changed:focused", 1, leaders, name)
+    press(button(window, "Спрятать таблицу лидеров"))
+    wait_for("the leaderboard didn't hide", lambda: not showing(leaders))
+    name = "the leaderboard closing"
+    wait_for(f"{name}: the cells didn't come back as new accessibles",
+             lambda: len(board & {node for node, _ in cells(window).values()}) <= 1)
+    taken = events.take()
+    if not set(lines) <= set(sources(taken, "object:state-changed:showing", 0)):
+        fail(f"{name}: not every leader line told it stopped showing")
+    kept = board & {node for node, _ in cells(window).values()}
+    if set(source for _, _, source in taken) & (board - kept):
+        fail(f"{name}: a cell's old accessible was told something")
+    back = [node for node, _ in cells(window).values()]
+    if not all(showing(node) and node.getState().contains(pyatspi.STATE_VISIBLE) and
+               node.getState().contains(pyatspi.STATE_SENSITIVE) for node in back):
+        fail(f"{name}: not every cell is showing, visible and pressable again")
     print("screen reader: the leaderboard told what it covered and uncovered")
     # Its title picture is named by its lettering, as About's is.
     if not any(node.name == "Liders" and node.getRole() == pyatspi.ROLE_IMAGE
@@ -353,21 +364,34 @@ def main():
              lambda: all(showing(node) for node, _ in cells(window).values()))
     print("screen reader: the About panel hid the cells and gave them back")
 
-    # Rolled up, everything below the title strip tells it stopped showing, and the reverse
-    # when it comes down again; the hot spots of the strip keep showing.
+    # Rolled up, everything below the title strip tells it stopped showing; let down again, it
+    # comes back as new accessibles, showing and visible, and its old ones are told nothing. The
+    # hot spots of the strip keep showing throughout, and their accessibles.
     strip = {button(window, name) for name in ("О программе", "Выход")}
     below = {node for node, _ in cells(window).values()} | {button(window, "Начать игру")}
     events.take()
-    for rolling, name in (("Свернуть", "the roll-up"), ("Развернуть", "the roll-down")):
-        press(button(window, rolling))
-        taken = events.take()
-        told = set(sources(taken, "object:state-changed:showing",
-                           0 if rolling == "Свернуть" else 1))
-        if not below <= told:
-            fail(f"{name}: {len(below & told)} of {len(below)} controls below the strip told "
-                 f"their showing")
-        if strip & set(sources(taken, "object:state-changed:showing")):
-            fail(f"{name}: a hot spot of the title strip told a change of its showing")
+    press(button(window, "Свернуть"))
+    taken = events.take()
+    told = set(sources(taken, "object:state-changed:showing", 0))
+    if not below <= told:
+        fail(f"the roll-up: {len(below & told)} of {len(below)} controls below the strip told "
+             f"their showing")
+    if strip & set(sources(taken, "object:state-changed:showing")):
+        fail("the roll-up: a hot spot of the title strip told a change of its showing")
+    press(button(window, "Развернуть"))
+    wait_for("the roll-down: the controls below the strip didn't come back as new accessibles",
+             lambda: len(below & ({node for node, _ in cells(window).values()} |
+                                  {button(window, "Начать игру")})) <= 1)
+    taken = events.take()
+    if set(source for _, _, source in taken) & below - {node for node, _ in cells(window).values()}:
+        fail("the roll-down: an old accessible of a control below the strip was told something")
+    again = [node for node, _ in cells(window).values()] + [button(window, "Начать игру")]
+    if not all(showing(node) and node.getState().contains(pyatspi.STATE_VISIBLE)
+               for node in again):
+        fail("the roll-down: not every control below the strip is showing and visible again")
+    if strip != {button(window, name) for name in ("О программе", "Выход")} or \
+            strip & set(sources(taken, "object:state-changed:showing")):
+        fail("the roll-down: a hot spot of the title strip changed")
     print("screen reader: the roll-up told what it hid and gave back")
 
 

@@ -96,7 +96,7 @@ class ReaderLinkEventsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void eachCellALiftedCoverUncoversTellsIt();
+    void eachCellALiftedCoverUncoversComesBackNew();
     void aPanelOpenedAgainIsCurrentAgain();
     void aReaderThatComesBackStartsFromTheWindowAsItIs();
     void aLookThatFindsNoChangeKeepsTheCurrentCell();
@@ -106,30 +106,53 @@ class ReaderLinkEventsTest : public QObject {
     }
 };
 
-void ReaderLinkEventsTest::eachCellALiftedCoverUncoversTellsIt() {
+void ReaderLinkEventsTest::eachCellALiftedCoverUncoversComesBackNew() {
+    // A cover's coming is told to each cell it covers. A reader keeps the states it has fetched
+    // and Qt tells a lifted cover only as "showing", so each cell it uncovers comes back as a new
+    // accessible, pressable, and its old one is gone; only the reader's current cell keeps its
+    // own, and is told it can be pressed again. The cells it never covered are told nothing.
     ScriptedWindow w;
     startListening(w);
     w.move(5, 5, 5, 1);
     w.click("Image8");  // a score of 5: the prompt covers the board's upper middle
     letTheLinkLook();
-    QList<QAccessibleInterface*> covered;
-    QList<QAccessibleInterface*> open;
+    struct Place {
+        int column;
+        int row;
+        QAccessible::Id id;
+    };
+    QList<Place> covered;
+    QList<Place> open;
     for (int image = 1; image <= kCellCount; ++image) {
-        QAccessibleInterface* cell = w.cellReader((image - 1) % 9 + 1, (image - 1) / 9 + 1);
-        (cell->state().disabled ? covered : open) << cell;
+        const int column = (image - 1) % 9 + 1;
+        const int row = (image - 1) / 9 + 1;
+        QAccessibleInterface* cell = w.cellReader(column, row);
+        (cell->state().disabled ? covered : open)
+            << Place{column, row, QAccessible::uniqueId(cell)};
+        if (cell->state().disabled) {
+            QCOMPARE(pressabilityTold(cell), 1);
+        }
     }
     QVERIFY2(!covered.isEmpty() && !open.isEmpty(), qPrintable(QString::number(covered.size())));
-    for (QAccessibleInterface* cell : covered) {
-        QCOMPARE(pressabilityTold(cell), 1);
-    }
     g_told.clear();
     answerPrompt(w, QStringLiteral("Игрок"));
     letTheLinkLook();
-    for (QAccessibleInterface* cell : covered) {
-        QVERIFY2(pressabilityTold(cell) == 1 && !cell->state().disabled,
-                 qPrintable(cell->text(QAccessible::Name)));
+    int renewed = 0;
+    for (const Place& place : covered) {
+        QAccessibleInterface* cell = w.cellReader(place.column, place.row);
+        const QString name = cell->text(QAccessible::Name);
+        QVERIFY2(!cell->state().disabled && !cell->state().offscreen, qPrintable(name));
+        if (QAccessible::uniqueId(cell) == place.id) {
+            QVERIFY2(cell->state().focused && pressabilityTold(cell) == 1, qPrintable(name));
+        } else {
+            QVERIFY2(QAccessible::accessibleInterface(place.id) == nullptr, qPrintable(name));
+            ++renewed;
+        }
     }
-    for (QAccessibleInterface* cell : open) {
+    QVERIFY(renewed >= covered.size() - 1);
+    for (const Place& place : open) {
+        QAccessibleInterface* cell = w.cellReader(place.column, place.row);
+        QCOMPARE(QAccessible::uniqueId(cell), place.id);
         QVERIFY2(pressabilityTold(cell) == 0, qPrintable(cell->text(QAccessible::Name)));
     }
 }
@@ -165,10 +188,13 @@ void ReaderLinkEventsTest::aReaderThatComesBackStartsFromTheWindowAsItIs() {
         linkEvents += t.pressability || t.type == QAccessible::Focus ? 1 : 0;
     }
     QCOMPARE(linkEvents, 0);
-    // From there on, changes are told again.
+    // From there on, changes are told again: the cell the closed panel uncovers comes back as a
+    // new accessible.
+    const QAccessible::Id covered = QAccessible::uniqueId(w.cellReader(5, 5));
     w.click("Image6");
     letTheLinkLook();
-    QCOMPARE(pressabilityTold(w.cellReader(5, 5)), 1);
+    QVERIFY(QAccessible::uniqueId(w.cellReader(5, 5)) != covered);
+    QVERIFY(!w.cellReader(5, 5)->state().disabled);
 }
 
 void ReaderLinkEventsTest::aLookThatFindsNoChangeKeepsTheCurrentCell() {

@@ -28,6 +28,15 @@ void installBoardAccessibility();
 // (whose name-change events carry no text) hears that cell again when the new one takes the focus.
 void renewCellFace(QWidget& board, int image);
 
+// Gives `face`, a cell's or a control's that has just come back into sight from under a panel,
+// the prompt or the roll-up, a new accessible in place of its old one; returns whether it did
+// (`face` is gone then). A reader keeps the states it has fetched of an accessible and follows
+// them by the changes it is told, and Qt tells a cover's coming and going only as "showing":
+// "visible", which Qt takes away and gives back with it, would stay away in the reader's copy,
+// and Orca's flat review leaves out what isn't visible. A new accessible's states are fetched
+// afresh. The reader's current object keeps its accessible, so the reader isn't left on none.
+bool renewFaceBackInSight(QAccessibleInterface* face);
+
 // Whether `widget`, itself visible, shows no pixel: an open panel covers it, or the rolled-up
 // window cuts it off. A mouse can't reach it, so neither may a screen reader.
 bool hiddenOnWindow(const QWidget& widget);
