@@ -5,6 +5,7 @@
 
 #include "view/accessible_picture.h"
 #include "view/board_widget.h"
+#include "view/reader_focus.h"
 
 #include "accessible_board.h"
 
@@ -26,6 +27,27 @@ QAccessible::State stateOnWindow(QAccessible::State state, const QWidget& widget
     state.offscreen = hiddenOnWindow(widget);
     state.disabled = state.disabled || (takesPresses && state.offscreen);
     return state;
+}
+
+bool renewFaceBackInSight(QAccessibleInterface* face) {
+    if (face == nullptr) {
+        return false;
+    }
+    if (const auto* cell = dynamic_cast<const AccessibleCell*>(face)) {
+        if (hasReaderFocus(cell->board(), cell->image())) {
+            return false;
+        }
+        renewCellFace(*cell->board(), cell->image());
+        return true;
+    }
+    // A control's own face, which Qt makes again for its widget when next asked.
+    QObject* widget = face->object();
+    if (widget == nullptr || !widget->isWidgetType() ||
+        QAccessible::queryAccessibleInterface(widget) != face || hasReaderFocus(widget)) {
+        return false;
+    }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    return true;
 }
 
 QStringList offeredActions(bool pressable, const QStringList& actions) {

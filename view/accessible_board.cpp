@@ -126,27 +126,6 @@ void renewCellFace(QWidget& board, int image) {
     }
 }
 
-bool renewFaceBackInSight(QAccessibleInterface* face) {
-    if (face == nullptr) {
-        return false;
-    }
-    if (const auto* cell = dynamic_cast<const AccessibleCell*>(face)) {
-        if (hasReaderFocus(cell->board(), cell->image())) {
-            return false;
-        }
-        renewCellFace(*cell->board(), cell->image());
-        return true;
-    }
-    // A control's own face, which Qt makes again for its widget when next asked.
-    QObject* widget = face->object();
-    if (widget == nullptr || !widget->isWidgetType() ||
-        QAccessible::queryAccessibleInterface(widget) != face || hasReaderFocus(widget)) {
-        return false;
-    }
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    return true;
-}
-
 void installAccessibleBoard() {
     QAccessible::installFactory(faceFor<AccessibleBoard, BoardWidget>);
 }
